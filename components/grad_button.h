@@ -1,0 +1,65 @@
+// TGradButton: the push button with a cached two-colour gradient face and a 3-D bevel.
+// GradColor, FaceColor, HighlightColor, ShadowColor, BevelWidth, BorderWidth, FaceBitmap,
+// BuildFaceGradient.
+#pragma once
+
+#include "model/tcolor.h"
+
+#include <QAbstractButton>
+#include <QImage>
+
+class TGradButton : public QAbstractButton
+{
+    Q_OBJECT
+    Q_PROPERTY(TColor GradColor READ GradColor WRITE setGradColor)
+    Q_PROPERTY(TColor FaceColor READ FaceColor WRITE setFaceColor)
+    Q_PROPERTY(TColor HighlightColor READ HighlightColor WRITE setHighlightColor)
+    Q_PROPERTY(TColor ShadowColor READ ShadowColor WRITE setShadowColor)
+    Q_PROPERTY(int BevelWidth READ BevelWidth WRITE setBevelWidth)
+    Q_PROPERTY(int BorderWidth READ BorderWidth WRITE setBorderWidth)
+    Q_PROPERTY(bool Flat READ Flat WRITE setFlat)
+
+public:
+    explicit TGradButton(QWidget *parent = nullptr);
+    ~TGradButton() override;
+
+    TColor GradColor() const { return m_GradColor; }
+    void setGradColor(TColor color);
+    TColor FaceColor() const { return m_FaceColor; }
+    void setFaceColor(TColor color);
+    TColor HighlightColor() const { return m_HighlightColor; }
+    void setHighlightColor(TColor color);
+    TColor ShadowColor() const { return m_ShadowColor; }
+    void setShadowColor(TColor color);
+    int BevelWidth() const { return m_BevelWidth; }
+    void setBevelWidth(int width);
+    int BorderWidth() const { return m_BorderWidth; }
+    void setBorderWidth(int width);
+    // Kept for the window descriptions; it changes nothing in the drawing.
+    bool Flat() const { return m_Flat; }
+    void setFlat(bool flat) { m_Flat = flat; }
+
+    // The caption's font colour (a TColor, resolved at every paint).
+    TColor FontColor() const { return m_FontColor; }
+    void setFontColor(TColor color);
+
+    // The cached face: (Width - 2 BorderWidth) x (Height - 2 BorderWidth) from the first
+    // paint on, 8 bits per channel.
+    const QImage &FaceBitmap() const { return m_FaceBitmap; }
+
+    QSize sizeHint() const override { return {100, 30}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_FaceBitmap;
+    TColor m_GradColor = 0xFF0000;
+    TColor m_FaceColor = 0x000000;
+    TColor m_HighlightColor = 0xFFFFFF;
+    TColor m_ShadowColor = 0x000000;
+    int m_BevelWidth = 1;
+    int m_BorderWidth = 1;
+    bool m_Flat = false;
+    TColor m_FontColor = 0xFFFFFF;
+};

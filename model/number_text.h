@@ -1,0 +1,23 @@
+// FormatNumber and ParseNumber: the number texts of the main window (general form with
+// 15 significant digits) and the reader of a typed number.
+#pragma once
+
+#include "model/extended.h"
+
+#include <string>
+#include <string_view>
+
+// The decimal separator is one character (a Unicode code point), the user's regional
+// setting; texts are UTF-8.
+using DecimalSeparator = char32_t;
+
+// UTF-8 form of one code point; an invalid code point gives U+FFFD.
+std::string Utf8Of(char32_t codePoint);
+
+// General form, 15 significant digits: "0", "47", "4,7", "0,0001", "1E-5",
+// "1,23456789012346E17".
+std::string FormatNumber(Extended value, DecimalSeparator separator);
+
+// Throws ConversionError("'<text>' is not a valid floating point value") for anything
+// that is not a number in the accepted form, or whose value is beyond the extended range.
+Extended ParseNumber(std::string_view text, DecimalSeparator separator);

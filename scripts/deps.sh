@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Pasmik needs to build, test and run, when they are missing.
+# Usage: scripts/deps.sh [build|test|run]...   (default: all of them)
+set -euo pipefail
+
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+       fonts-dejavu-core fonts-liberation2)
+test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+      desktop-file-utils appstream python3 file dpkg-dev)
+run=(xvfb xauth xdotool imagemagick)
+
+want=()
+[ $# -eq 0 ] && set -- build test run
+for part in "$@"; do
+    case "$part" in
+        build) want+=("${build[@]}") ;;
+        test) want+=("${test[@]}") ;;
+        run) want+=("${run[@]}") ;;
+        *) echo "deps.sh: unknown part '$part'" >&2; exit 2 ;;
+    esac
+done
+
+missing=()
+for pkg in "${want[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing Debian packages: ${missing[*]}" >&2
+    echo "Install them as root: apt-get install ${missing[*]}" >&2
+    exit 1
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds Pasmik and runs every test: the unit and widget suites (CTest), a bounded
+# fuzz run and the install check. Installs missing Debian packages first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh build test
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600)
+
+bash scripts/fuzz.sh "${PASMIK_FUZZ_RUNS:-200000}"
+if [ -f scripts/check-install.sh ]; then
+    bash scripts/check-install.sh
+fi
