@@ -1,0 +1,232 @@
+// FormatNumber (general form, 15 significant digits) and ParseNumber (the typed-number reader).
+#include "model/number_text.h"
+
+#include "model/conversion_error.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// 10^0 .. 10^27 are exact in the 64-bit significand; higher powers come from powl.
+constexpr int kExactPowers = 28;
+constexpr std::array<Extended, kExactPowers> makeExactPowers()
+{
+    std::array<Extended, kExactPowers> powers{};
+    Extended p = 1.0L;
+    for (auto &entry : powers) {
+        entry = p;
+        p *= 10.0L;
+    }
+    return powers;
+}
+constexpr std::array<Extended, kExactPowers> kPow10 = makeExactPowers();
+
+// Largest power that is a finite extended value with room to spare; scaling by more is
+// done in steps of it.
+constexpr int kScaleStep = 4096;
+
+Extended pow10Of(int k) // 0 <= k <= kScaleStep
+{
+    return k < kExactPowers ? kPow10[k] : std::pow(10.0L, static_cast<Extended>(k));
+}
+
+// value * 10^k, in as few rounded steps as the range allows.
+Extended scaleByPowerOfTen(Extended value, std::int64_t k)
+{
+    if (k >= 0) {
+        for (; k > kScaleStep; k -= kScaleStep)
+            value *= pow10Of(kScaleStep);
+        return value * pow10Of(static_cast<int>(k));
+    }
+    // Dividing by an exact power rounds once, where multiplying by 10^-k would round twice.
+    for (; k < -kScaleStep; k += kScaleStep)
+        value /= pow10Of(kScaleStep);
+    return value / pow10Of(static_cast<int>(-k));
+}
+
+constexpr std::uint64_t kTen17 = 100000000000000000ULL;
+constexpr std::uint64_t kTen18 = 1000000000000000000ULL;
+constexpr std::uint64_t kTen15 = 1000000000000000ULL;
+constexpr std::uint64_t kTen14 = 100000000000000ULL;
+
+// |value| = 0.D x 10^e, with D scaled to 18 digits and rounded to nearest.
+std::uint64_t eighteenDigits(Extended magnitude, int e)
+{
+    return static_cast<std::uint64_t>(std::llrint(scaleByPowerOfTen(magnitude, 18 - e)));
+}
+
+void appendUtf8(std::string &out, char32_t cp)
+{
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        cp = 0xFFFD;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+[[noreturn]] void invalidNumber(std::string_view text)
+{
+    std::string message = "'";
+    message.append(text);
+    message += "' is not a valid floating point value";
+    throw ConversionError(message);
+}
+
+} // namespace
+
+std::string Utf8Of(char32_t codePoint)
+{
+    std::string out;
+    appendUtf8(out, codePoint);
+    return out;
+}
+
+std::string FormatNumber(Extended value, DecimalSeparator separator)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    const int kind = std::fpclassify(value);
+    if (kind == FP_ZERO || kind == FP_SUBNORMAL)
+        return "0";
+
+    const Extended magnitude = std::fabs(value);
+    // First guess of E from the binary exponent; the 18-digit scaling below corrects it.
+    int binaryExponent = 0;
+    std::frexp(magnitude, &binaryExponent);
+    int e = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521)) + 1;
+    std::uint64_t n = eighteenDigits(magnitude, e);
+    if (n >= kTen18) {
+        ++e;
+        n = eighteenDigits(magnitude, e);
+    } else if (n < kTen17) {
+        --e;
+        n = eighteenDigits(magnitude, e);
+    }
+
+    // Second rounding: 18 digits cut to 15, half up on the 16th.
+    std::uint64_t d = n / 1000;
+    if (n % 1000 >= 500)
+        ++d;
+    if (d == kTen15) {
+        d = kTen14;
+        ++e;
+    }
+    char digits[16];
+    for (int i = 14; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + d % 10);
+        d /= 10;
+    }
+    int count = 15;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+
+    std::string out;
+    out.reserve(24);
+    if (value < 0)
+        out += '-';
+    if (e > 15 || e < -3) {
+        out += digits[0];
+        if (count > 1) {
+            appendUtf8(out, separator);
+            out.append(digits + 1, digits + count);
+        }
+        out += 'E';
+        const int exponent = e - 1;
+        if (exponent < 0)
+            out += '-';
+        out += std::to_string(exponent < 0 ? -exponent : exponent);
+    } else if (e > 0) {
+        for (int i = 0; i < e; ++i)
+            out += i < count ? digits[i] : '0';
+        if (count > e) {
+            appendUtf8(out, separator);
+            out.append(digits + e, digits + count);
+        }
+    } else {
+        out += '0';
+        appendUtf8(out, separator);
+        out.append(static_cast<std::size_t>(-e), '0');
+        out.append(digits, digits + count);
+    }
+    return out;
+}
+
+Extended ParseNumber(std::string_view text, DecimalSeparator separator)
+{
+    std::string mark;
+    appendUtf8(mark, separator);
+
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+
+    Extended value = 0.0L;
+    bool mantissa = false;
+    std::int64_t fractionDigits = 0;
+    for (; i < n && isDigit(text[i]); ++i) {
+        value = value * 10.0L + static_cast<Extended>(text[i] - '0');
+        mantissa = true;
+    }
+    if (text.substr(i, mark.size()) == mark) {
+        i += mark.size();
+        mantissa = true; // a lone separator reads as zero
+        for (; i < n && isDigit(text[i]); ++i) {
+            value = value * 10.0L + static_cast<Extended>(text[i] - '0');
+            ++fractionDigits;
+        }
+    }
+    if (!mantissa)
+        invalidNumber(text);
+
+    std::int64_t exponent = 0;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
+            ++i;
+        }
+        // Digits are read only until the exponent reaches 500; any left over are invalid.
+        for (; i < n && isDigit(text[i]) && exponent < 500; ++i)
+            exponent = exponent * 10 + (text[i] - '0');
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i != n)
+        invalidNumber(text);
+
+    if (std::isinf(value))
+        invalidNumber(text);
+    if (value != 0.0L) {
+        value = scaleByPowerOfTen(value, exponent - fractionDigits);
+        if (std::isinf(value))
+            invalidNumber(text);
+    }
+    return negative ? -value : value;
+}
