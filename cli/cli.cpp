@@ -16,25 +16,26 @@
 
 namespace {
 
-constexpr const char *kUsage =
-    "Użycie: pasmik-cli [--separator ZNAK] [KROK]...\n"
-    "Odtwarza kroki użytkownika w głównym oknie Pasmika i wypisuje stan po ostatnim kroku.\n"
-    "\n"
-    "Kroki:\n"
-    "  kolor PASEK KOD  wybiera kolor paska jak pozycja menu paska (PASEK 1-4, KOD 0-11:\n"
-    "                   0 srebrny, 1 złoty, 2 czarny ... 11 biały; inne są pomijane)\n"
-    "  opor TEKST       wpisuje TEKST w pole oporności\n"
-    "  tol TEKST        wpisuje lub wybiera TEKST w polu tolerancji\n"
-    "  to-ohms          naciska \"Kolor -> Oporność\"\n"
-    "  to-colours       naciska \"Oporność -> Kolor\"\n"
-    "\n"
-    "Opcje (przed pierwszym krokiem):\n"
-    "  --separator ZNAK separator dziesiętny; domyślnie z ustawień regionalnych (LC_NUMERIC)\n"
-    "  --help           wypisuje tę pomoc\n"
-    "\n"
-    "Wynik: przy każdym błędzie konwersji wiersz error=TEKST, na końcu 15 wierszy NAZWA=WARTOŚĆ:\n"
-    "p1..p4, c1..c4, FirstDigit, SecondDigit, Multiplier, ToleranceText, Opor, Tol, k.\n"
-    "Kod wyjścia: 0, gdy wszystkie kroki dało się odczytać; 2 przy błędzie wywołania.\n";
+constexpr const char *kUsage
+    = "Użycie: pasmik-cli [--separator ZNAK] [KROK]...\n"
+      "Odtwarza kroki użytkownika w głównym oknie Pasmika i wypisuje stan po ostatnim kroku.\n"
+      "\n"
+      "Kroki:\n"
+      "  kolor PASEK KOD  wybiera kolor paska jak pozycja menu paska (PASEK 1-4, KOD 0-11:\n"
+      "                   0 srebrny, 1 złoty, 2 czarny ... 11 biały; inne są pomijane)\n"
+      "  opor TEKST       wpisuje TEKST w pole oporności\n"
+      "  tol TEKST        wpisuje lub wybiera TEKST w polu tolerancji\n"
+      "  to-ohms          naciska \"Kolor -> Oporność\"\n"
+      "  to-colours       naciska \"Oporność -> Kolor\"\n"
+      "\n"
+      "Opcje (przed pierwszym krokiem):\n"
+      "  --separator ZNAK separator dziesiętny; domyślnie z ustawień regionalnych (LC_NUMERIC)\n"
+      "  --help           wypisuje tę pomoc\n"
+      "\n"
+      "Wynik: przy każdym błędzie konwersji wiersz error=TEKST, na końcu 15 wierszy "
+      "NAZWA=WARTOŚĆ:\n"
+      "p1..p4, c1..c4, FirstDigit, SecondDigit, Multiplier, ToleranceText, Opor, Tol, k.\n"
+      "Kod wyjścia: 0, gdy wszystkie kroki dało się odczytać; 2 przy błędzie wywołania.\n";
 
 struct KolorStep
 {
@@ -50,9 +51,11 @@ struct TolStep
     std::string text;
 };
 struct ToOhmsStep
-{ };
+{
+};
 struct ToColoursStep
-{ };
+{
+};
 using Step = std::variant<KolorStep, OporStep, TolStep, ToOhmsStep, ToColoursStep>;
 
 struct UsageError
@@ -137,9 +140,9 @@ std::optional<std::int64_t> parseInteger(const std::string &s, std::int64_t low,
 std::string fieldText(const std::string &step, const std::string &text)
 {
     if (text.find_first_of("\r\n") != std::string::npos)
-        throw UsageError{"tekst kroku '" + step + "' nie może zawierać końca wiersza"};
+        throw UsageError {"tekst kroku '" + step + "' nie może zawierać końca wiersza"};
     if (!isValidUtf8(text))
-        throw UsageError{"tekst kroku '" + step + "' nie jest poprawnym tekstem UTF-8"};
+        throw UsageError {"tekst kroku '" + step + "' nie jest poprawnym tekstem UTF-8"};
     return text;
 }
 
@@ -150,11 +153,11 @@ DecimalSeparator parseSeparator(const std::string &text)
     if (!text.empty())
         cp = decodeUtf8(text, i);
     if (!cp || i != text.size())
-        throw UsageError{"--separator wymaga dokładnie jednego znaku, podano '" + text + "'"};
+        throw UsageError {"--separator wymaga dokładnie jednego znaku, podano '" + text + "'"};
     // A digit, sign, exponent letter or blank would make number texts ambiguous.
     const std::u32string_view reserved = U"0123456789+-Ee ";
     if (reserved.find(*cp) != std::u32string_view::npos)
-        throw UsageError{"'" + text + "' nie może być separatorem dziesiętnym"};
+        throw UsageError {"'" + text + "' nie może być separatorem dziesiętnym"};
     return *cp;
 }
 
@@ -171,7 +174,7 @@ Invocation parseArguments(const std::vector<std::string> &args)
     std::size_t i = 0;
     const auto argument = [&](const std::string &step, const char *what) -> const std::string & {
         if (i >= args.size())
-            throw UsageError{"krok '" + step + "' wymaga argumentu " + what};
+            throw UsageError {"krok '" + step + "' wymaga argumentu " + what};
         return args[i++];
     };
     for (; i < args.size() && args[i].starts_with("--");) {
@@ -183,7 +186,7 @@ Invocation parseArguments(const std::vector<std::string> &args)
         if (option == "--separator")
             invocation.separator = parseSeparator(argument(option, "ZNAK"));
         else
-            throw UsageError{"nieznana opcja '" + option + "'"};
+            throw UsageError {"nieznana opcja '" + option + "'"};
     }
     while (i < args.size()) {
         const std::string step = args[i++];
@@ -192,24 +195,24 @@ Invocation parseArguments(const std::vector<std::string> &args)
             const std::string &code = argument(step, "KOD");
             const auto bandValue = parseInteger(band, INT32_MIN, INT32_MAX);
             if (!bandValue)
-                throw UsageError{"PASEK musi być liczbą całkowitą 32-bitową, podano '" + band
-                                 + "'"};
+                throw UsageError {
+                    "PASEK musi być liczbą całkowitą 32-bitową, podano '" + band + "'"};
             const auto codeValue = parseInteger(code, 0, 255);
             if (!codeValue)
-                throw UsageError{"KOD musi być liczbą całkowitą od 0 do 255, podano '" + code
-                                 + "'"};
-            invocation.steps.emplace_back(KolorStep{static_cast<BandNumber>(*bandValue),
-                                                    static_cast<ColourCode>(*codeValue)});
+                throw UsageError {
+                    "KOD musi być liczbą całkowitą od 0 do 255, podano '" + code + "'"};
+            invocation.steps.emplace_back(KolorStep {
+                static_cast<BandNumber>(*bandValue), static_cast<ColourCode>(*codeValue)});
         } else if (step == "opor") {
-            invocation.steps.emplace_back(OporStep{fieldText(step, argument(step, "TEKST"))});
+            invocation.steps.emplace_back(OporStep {fieldText(step, argument(step, "TEKST"))});
         } else if (step == "tol") {
-            invocation.steps.emplace_back(TolStep{fieldText(step, argument(step, "TEKST"))});
+            invocation.steps.emplace_back(TolStep {fieldText(step, argument(step, "TEKST"))});
         } else if (step == "to-ohms") {
-            invocation.steps.emplace_back(ToOhmsStep{});
+            invocation.steps.emplace_back(ToOhmsStep {});
         } else if (step == "to-colours") {
-            invocation.steps.emplace_back(ToColoursStep{});
+            invocation.steps.emplace_back(ToColoursStep {});
         } else {
-            throw UsageError{"nieznany krok '" + step + "'"};
+            throw UsageError {"nieznany krok '" + step + "'"};
         }
     }
     return invocation;
@@ -240,7 +243,7 @@ void printState(std::ostream &out, const BandState &state, const MemoryView &vie
 } // namespace
 
 int run(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
-        DecimalSeparator localeSeparator)
+    DecimalSeparator localeSeparator)
 {
     Invocation invocation;
     try {

@@ -11,7 +11,7 @@
 // `args` excludes the program name. `localeSeparator` is used when no --separator is given.
 // Returns the exit status: 0 when every step could be read, 2 on a usage error.
 int run(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
-        DecimalSeparator localeSeparator);
+    DecimalSeparator localeSeparator);
 
 // The decimal separator of the user's LC_NUMERIC setting, or '.' when it cannot be read.
 DecimalSeparator LocaleDecimalSeparator();

@@ -12,13 +12,20 @@ const std::array<ColourInfo, kColourCount> kColours = {{
     {"Zielony", clGreen},
     {"Niebieski", clBlue},
     {"Fioletowy", clPurple},
-    {"Szary", clSilver}, // the same value as silver, not 0x808080, as the bands have always shown it
+    {"Szary",
+        clSilver}, // the same value as silver, not 0x808080, as the bands have always shown it
     {"Biały", clWhite},
 }};
 
 const std::array<const char *, 8> kToleranceItems = {
-    "+- 10% K", "+- 5% J",    "+- 1% F",    "+- 2% G",
-    "+- 0,5% D", "+- 0,25% C", "+- 0,10% B", "+- 0,05% A",
+    "+- 10% K",
+    "+- 5% J",
+    "+- 1% F",
+    "+- 2% G",
+    "+- 0,5% D",
+    "+- 0,25% C",
+    "+- 0,10% B",
+    "+- 0,05% A",
 };
 
 namespace {
@@ -27,7 +34,16 @@ constexpr ColourCode kGold = 1, kBlack = 2, kViolet = 9, kWhite = 11;
 
 // The literals give the extended values nearest 0.01 and 0.1 (just below and just above).
 constexpr std::array<Extended, 10> kMultipliers = {
-    0.01L, 0.1L, 1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L, 100000.0L, 1000000.0L, 10000000.0L,
+    0.01L,
+    0.1L,
+    1.0L,
+    10.0L,
+    100.0L,
+    1000.0L,
+    10000.0L,
+    100000.0L,
+    1000000.0L,
+    10000000.0L,
 };
 
 // Band 4's texts use a full stop and differ from the box's items; "+- 0.5 D" has no per-cent sign.

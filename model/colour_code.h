@@ -18,7 +18,7 @@ constexpr int kColourCount = 12;
 
 struct ColourInfo
 {
-    const char *name; // Polish name, UTF-8
+    const char *name;  // Polish name, UTF-8
     TColor panelColor; // what the band panel shows
 };
 

@@ -7,7 +7,9 @@
 class ConversionError : public std::runtime_error
 {
 public:
-    explicit ConversionError(const std::string &message) : std::runtime_error(message) { }
+    explicit ConversionError(const std::string &message)
+        : std::runtime_error(message)
+    { }
 };
 
 // The text of the error box: the message, with a full stop appended when its last

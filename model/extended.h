@@ -8,6 +8,6 @@ using Extended = long double;
 // The number texts and the band rules are defined on the x87 80-bit format (64-bit
 // significand); a long double of any other shape would give other digits.
 static_assert(std::numeric_limits<Extended>::digits == 64,
-              "Pasmik needs long double to be the 80-bit extended format (64-bit significand)");
+    "Pasmik needs long double to be the 80-bit extended format (64-bit significand)");
 static_assert(std::numeric_limits<Extended>::max_exponent == 16384,
-              "Pasmik needs long double to be the 80-bit extended format");
+    "Pasmik needs long double to be the 80-bit extended format");

@@ -10,7 +10,7 @@
 class MemoryView : public BandView
 {
 public:
-    std::array<TColor, 4> panels{};
+    std::array<TColor, 4> panels {};
     std::array<std::string, 4> captions;
     std::string opor = "0"; // the designed contents of the window's fields
     std::string tol;
@@ -27,7 +27,11 @@ public:
     void setTolText(const std::string &text) override { tol = text; }
     void setKCaption(const std::string &text) override { k = text; }
 
-    bool operator==(const MemoryView &) const = default;
+    bool operator==(const MemoryView &other) const
+    {
+        return panels == other.panels && captions == other.captions && opor == other.opor
+            && tol == other.tol && k == other.k;
+    }
 
 private:
     static std::size_t index(BandNumber band) { return static_cast<std::size_t>(band - 1); }

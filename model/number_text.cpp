@@ -13,7 +13,7 @@ namespace {
 constexpr int kExactPowers = 28;
 constexpr std::array<Extended, kExactPowers> makeExactPowers()
 {
-    std::array<Extended, kExactPowers> powers{};
+    std::array<Extended, kExactPowers> powers {};
     Extended p = 1.0L;
     for (auto &entry : powers) {
         entry = p;
@@ -78,7 +78,10 @@ void appendUtf8(std::string &out, char32_t cp)
     }
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 [[noreturn]] void invalidNumber(std::string_view text)
 {

@@ -35,10 +35,22 @@ constexpr TColor clGrayText = kSystemColorFlag | 17;
 constexpr TColor clBtnText = kSystemColorFlag | 18;
 constexpr TColor clBtnHighlight = kSystemColorFlag | 20;
 
-constexpr bool isSystemColor(TColor c) { return (c & kSystemColorFlag) == kSystemColorFlag; }
-constexpr int redOf(TColor c) { return int(c & 0xFF); }
-constexpr int greenOf(TColor c) { return int((c >> 8) & 0xFF); }
-constexpr int blueOf(TColor c) { return int((c >> 16) & 0xFF); }
+constexpr bool isSystemColor(TColor c)
+{
+    return (c & kSystemColorFlag) == kSystemColorFlag;
+}
+constexpr int redOf(TColor c)
+{
+    return int(c & 0xFF);
+}
+constexpr int greenOf(TColor c)
+{
+    return int((c >> 8) & 0xFF);
+}
+constexpr int blueOf(TColor c)
+{
+    return int((c >> 16) & 0xFF);
+}
 constexpr TColor rgbColor(int r, int g, int b)
 {
     return TColor(r & 0xFF) | (TColor(g & 0xFF) << 8) | (TColor(b & 0xFF) << 16);
