@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QImage>
 
+class TCanvas;
+
 class TGradButton : public QAbstractButton
 {
     Q_OBJECT
@@ -51,8 +53,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void Paint(TCanvas &canvas);
+    // Fills the whole of `bitmap` with the 256-band gradient from `start` to `end`.
+    static void BuildFaceGradient(TColor start, TColor end, QImage &bitmap);
+    static void DrawBevel(
+        TCanvas &canvas, const QRect &rect, TColor topLeft, TColor bottomRight, int rings);
+
     QImage m_FaceBitmap;
     TColor m_GradColor = 0xFF0000;
     TColor m_FaceColor = 0x000000;
@@ -62,4 +71,9 @@ private:
     int m_BorderWidth = 1;
     bool m_Flat = false;
     TColor m_FontColor = 0xFFFFFF;
+
+    // The caption's measured cell, kept until the text or the font changes.
+    QString m_measuredText;
+    QSize m_measuredSize;
+    bool m_measureValid = false;
 };

@@ -101,7 +101,7 @@ public:
     void setMoveable(bool moveable);
 
     // The scratch table of the last gradient paint.
-    std::array<TColor, 100> ColorTable{};
+    std::array<TColor, 100> ColorTable {};
 
     // The hit test for a point in client coordinates: one of HitTestCode.
     int HitTest(QPoint clientPos) const;
@@ -122,6 +122,20 @@ protected:
 private:
     void BitmapChanged();
 
+    // The steps of Paint.
+    void FillFlat(TCanvas &canvas);
+    void FillRows(TCanvas &canvas);
+    void FillColumns(TCanvas &canvas);
+    void FillRowsMirrored(TCanvas &canvas);
+    void FillColumnsMirrored(TCanvas &canvas);
+    void PaintLinearGradient(TCanvas &canvas, int Kind);
+    void PaintMirroredGradient(TCanvas &canvas, bool Reverse, bool Columns);
+    void PaintImage(TCanvas &canvas);
+    void PaintCaption(TCanvas &canvas);
+    void DrawRotatedText(TCanvas &canvas, int X, int Y, const QString &Text, quint16 Angle);
+    void PaintFrame(TCanvas &canvas);
+    void updateSizingCursor(QPoint widgetPos);
+
     QImage m_Bitmap;
     TDirection m_BackGroundEffect = bdVertIn;
     TVertAlign m_VertAlign = vlCenter;
@@ -133,4 +147,9 @@ private:
     bool m_Ctl3D = false;
     int m_Marge = 6;
     bool m_Moveable = false;
+
+    // The mouse drag in progress: its hit-test code (0 when none), where it started.
+    int m_dragCode = HTNOWHERE;
+    QPoint m_dragStart;
+    QRect m_dragGeometry;
 };

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
 class TCanvas;
 
 class TPanel : public QWidget
@@ -49,6 +50,10 @@ public:
     TBorderStyle BorderStyle() const { return m_BorderStyle; }
     void setBorderStyle(TBorderStyle style);
 
+    // The colour of the panel's font (a TColor; QFont carries no colour).
+    TColor FontColor() const { return m_FontColor; }
+    void setFontColor(TColor color);
+
     // The 3-D setting a windowed control takes from its parent (on by default); with it,
     // bsSingle draws a sunken client edge two pixels wide outside the client area.
     bool ParentCtl3D() const { return m_ParentCtl3D; }
@@ -73,6 +78,9 @@ protected:
     void PaintStandardFace(TCanvas &canvas);
 
 private:
+    void paintBorder(QPainter &painter) const;
+    void shiftChildren(int oldInset);
+
     TColor m_Color = clBtnFace;
     QString m_Caption;
     TAlignment m_Alignment = taCenter;
@@ -82,4 +90,5 @@ private:
     int m_BorderWidth = 0;
     TBorderStyle m_BorderStyle = bsNone;
     bool m_ParentCtl3D = true;
+    TColor m_FontColor = clWindowText;
 };
