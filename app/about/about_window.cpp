@@ -1,12 +1,214 @@
-// TForm2: the about window. (Placeholder until the window is built: an empty tool window.)
+// TForm2 (Form2): the about window; GradButton1Click, Label3Click, Label4Click, Label5Click,
+// the pictures Image1..Image5, the etched lines Bevel1 and Bevel2 and the labels Label1..Label8.
 #include "app/about/about_window.h"
+
+#include "app/fonts.h"
+#include "components/grad_button.h"
+#include "components/tcolor_qt.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+
+#include <utility>
 
 TForm2 *Form2 = nullptr;
 
-TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Tool)
+namespace {
+
+constexpr TColor kWindowColor = 0xDFDFDF;
+
+// A label that reports a click: press and release of the left button on it, as a link does.
+class LinkLabel : public QLabel
 {
+public:
+    LinkLabel(const QString &text, QWidget *parent, std::function<void()> onClick)
+        : QLabel(text, parent)
+        , m_onClick(std::move(onClick))
+    { }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        m_pressed = event->button() == Qt::LeftButton;
+        event->accept();
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        const bool click = m_pressed && event->button() == Qt::LeftButton
+            && rect().contains(event->position().toPoint());
+        m_pressed = false;
+        event->accept();
+        if (click)
+            m_onClick();
+    }
+
+private:
+    std::function<void()> m_onClick;
+    bool m_pressed = false;
+};
+
+// The top line of a lowered bevel: one row in the button-shadow colour, the next in the
+// button-highlight colour, across the bevel's width.
+class TopBevel : public QWidget
+{
+public:
+    explicit TopBevel(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(0, 0, width(), 1, ToQColor(clBtnShadow));
+        painter.fillRect(0, 1, width(), 1, ToQColor(clBtnHighlight));
+    }
+};
+
+// Every pure white pixel becomes see-through: no pixel uses the GIF's transparent entry, so
+// Qt's reader leaves the white ones opaque.
+QImage loadPicture(const QString &path, bool transparent)
+{
+    QImageReader reader(path, "gif");
+    QImage image = reader.read();
+    if (image.isNull()) {
+        qWarning("Pasmik: cannot read %s: %s", qPrintable(path), qPrintable(reader.errorString()));
+        return image;
+    }
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    if (transparent) {
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (line[x] == 0xFFFFFFFFu)
+                    line[x] = 0;
+            }
+        }
+    }
+    return image;
+}
+
+QLabel *addPicture(
+    QWidget *parent, const char *name, QPoint at, const QString &path, bool transparent)
+{
+    auto *picture = new QLabel(parent);
+    picture->setObjectName(QLatin1String(name));
+    const QPixmap pixmap = QPixmap::fromImage(loadPicture(path, transparent));
+    picture->setPixmap(pixmap);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setGeometry(QRect(at, pixmap.size()));
+    return picture;
+}
+
+// Plain one-line labels size themselves to their text and fill it with the window colour.
+void placeLabel(QLabel *label, const char *name, QPoint at, const QFont &font)
+{
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setAutoFillBackground(true);
+    label->setContentsMargins(0, 0, 0, 0);
+    label->adjustSize();
+    label->move(at);
+}
+
+QLabel *addLabel(
+    QWidget *parent, const char *name, QPoint at, const QString &text, const QFont &font)
+{
+    auto *label = new QLabel(text, parent);
+    placeLabel(label, name, at, font);
+    return label;
+}
+
+QLabel *addLink(QWidget *parent, const char *name, QPoint at, const QString &text,
+    std::function<void()> onClick)
+{
+    auto *label = new LinkLabel(text, parent, std::move(onClick));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(clBlue));
+    label->setPalette(palette);
+    label->setCursor(Qt::PointingHandCursor);
+    placeLabel(label, name, at, DesignFont(QStringLiteral("Verdana"), 11, false, true));
+    return label;
+}
+
+QWidget *addBevel(QWidget *parent, const char *name, const QRect &bounds)
+{
+    auto *bevel = new TopBevel(parent);
+    bevel->setObjectName(QLatin1String(name));
+    bevel->setGeometry(bounds);
+    return bevel;
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_opener([](const QString &target) { QDesktopServices::openUrl(QUrl(target)); })
+{
+    setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("O Programie..."));
     setFixedSize(246, 242);
+    move(200, 108);
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, ToQColor(kWindowColor));
+    windowPalette.setColor(QPalette::WindowText, ToQColor(clWindowText));
+    setPalette(windowPalette);
+    setAutoFillBackground(true);
+    const QFont windowFont = DesignFont(QStringLiteral("Verdana"), 11);
+    setFont(windowFont);
+    // The main window alone decides when the program ends, whether or not this one is shown.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    GradButton1 = new TGradButton(this);
+    GradButton1->setObjectName(QStringLiteral("GradButton1"));
+    GradButton1->setGeometry(58, 206, 121, 30);
+    GradButton1->setText(QStringLiteral("Zamknij"));
+    GradButton1->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
+    GradButton1->setFontColor(clBlack);
+    GradButton1->setFlat(true);
+    GradButton1->setGradColor(clSilver);
+    GradButton1->setFaceColor(0x9D9D9D);
+    GradButton1->setShadowColor(0x919191);
+    connect(GradButton1, &TGradButton::clicked, this, &TForm2::GradButton1Click);
+
+    Image1 = addPicture(this, "Image1", {14, 8}, QStringLiteral(":/pictures/emblem.gif"), true);
+    Image2 = addPicture(this, "Image2", {80, 8}, QStringLiteral(":/pictures/word_mark.gif"), true);
+    Bevel1 = addBevel(this, "Bevel1", {16, 88, 209, 17});
+    Label1 = addLabel(
+        this, "Label1", {16, 96}, QStringLiteral("Programowanie i grafika: "), windowFont);
+    // Label2 and Label7 are placed once Label6, which stands before them, has its width.
+    Label2 = addLabel(this, "Label2", {0, 112}, QStringLiteral("Pasmik"),
+        DesignFont(QStringLiteral("Verdana"), 11, true));
+    Image3
+        = addPicture(this, "Image3", {16, 129}, QStringLiteral(":/pictures/envelope.gif"), false);
+    Label3 = addLink(this, "Label3", {34, 128}, QStringLiteral("kontakt@example.org"),
+        [this] { Label3Click(); });
+    Image4
+        = addPicture(this, "Image4", {16, 145}, QStringLiteral(":/pictures/envelope.gif"), false);
+    Label4 = addLink(
+        this, "Label4", {34, 144}, QStringLiteral("pomoc@example.org"), [this] { Label4Click(); });
+    Bevel2 = addBevel(this, "Bevel2", {16, 168, 209, 17});
+    Label5 = addLink(this, "Label5", {34, 178}, QStringLiteral("https://www.example.org/pasmik"),
+        [this] { Label5Click(); });
+    Image5 = addPicture(this, "Image5", {14, 177}, QStringLiteral(":/pictures/globe.gif"), true);
+    Label6 = addLabel(this, "Label6", {16, 112}, QStringLiteral("Zespół \""), windowFont);
+    Label7 = addLabel(this, "Label7", {0, 112}, QStringLiteral("\" i współtwórcy"), windowFont);
+    Label8 = addLabel(this, "Label8", {19, 72},
+        QStringLiteral("© 2026 Pasmik. Wszelkie prawa zastrzeżone."),
+        DesignFont(QStringLiteral("Verdana"), 9));
+
+    // The designed author line leaves 1 px after the first name and 2 px after the nickname.
+    Label2->move(Label6->x() + Label6->width() + 1, Label2->y());
+    Label7->move(Label2->x() + Label2->width() + 2, Label7->y());
 }
 
 TForm2::~TForm2() = default;
@@ -16,4 +218,42 @@ void TForm2::Show()
     show();
     raise();
     activateWindow();
+}
+
+void TForm2::setOpener(Opener opener)
+{
+    m_opener = std::move(opener);
+}
+
+void TForm2::GradButton1Click()
+{
+    hide();
+}
+
+void TForm2::Label3Click()
+{
+    open(QStringLiteral("mailto:kontakt@example.org"));
+}
+
+void TForm2::Label4Click()
+{
+    open(QStringLiteral("mailto:pomoc@example.org"));
+}
+
+void TForm2::Label5Click()
+{
+    open(QStringLiteral("https://www.example.org/pasmik"));
+}
+
+// A close request from the desktop only hides the window; it lives as long as the program.
+void TForm2::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    hide();
+}
+
+void TForm2::open(const QString &target) const
+{
+    if (m_opener)
+        m_opener(target);
 }
