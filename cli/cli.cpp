@@ -274,7 +274,7 @@ int run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
             else
                 GradButton2Click(state, view, separator);
         } catch (const ConversionError &e) {
-            out << "error=" << ErrorBoxText(e.what()) << '\n';
+            out << "error=" << ErrorBoxText(e.message()) << '\n';
         }
     }
     printState(out, state, view);

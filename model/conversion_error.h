@@ -9,7 +9,14 @@ class ConversionError : public std::runtime_error
 public:
     explicit ConversionError(const std::string &message)
         : std::runtime_error(message)
+        , m_message(message)
     { }
+
+    // The whole message; what() would stop at a NUL byte that a typed text may contain.
+    const std::string &message() const { return m_message; }
+
+private:
+    std::string m_message;
 };
 
 // The text of the error box: the message, with a full stop appended when its last

@@ -3,7 +3,7 @@
 # and runs it for a bounded number of inputs. Usage: scripts/fuzz.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-200000}
+runs=${1:-500000}
 bash scripts/deps.sh build test
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -17,5 +17,5 @@ cp fuzz/corpus/* "$work"/
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=detect_leaks=1
 ./build-fuzz/fuzz/pasmik-fuzz-resistance -runs="$runs" -seed=1 -max_len=256 \
-    -print_final_stats=1 "$work" 2>&1 | tail -n 25
+    -print_final_stats=1 -artifact_prefix=build-fuzz/ "$work" 2>&1 | tail -n 25
 echo "fuzz: $runs inputs, no crash, no sanitizer report"

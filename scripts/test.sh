@@ -9,7 +9,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600)
 
-bash scripts/fuzz.sh "${PASMIK_FUZZ_RUNS:-200000}"
+bash scripts/fuzz.sh "${PASMIK_FUZZ_RUNS:-500000}"
 if [ -f scripts/check-install.sh ]; then
     bash scripts/check-install.sh
 fi

@@ -49,7 +49,7 @@ protected:
             GradButton2Click(state, view, separator);
             ADD_FAILURE() << "no error for '" << view.opor << "'";
         } catch (const ConversionError &e) {
-            boxText = ErrorBoxText(e.what());
+            boxText = ErrorBoxText(e.message());
         }
         EXPECT_EQ(view, viewBefore);
         EXPECT_EQ(state.FirstDigit, before.FirstDigit);

@@ -150,8 +150,7 @@ TEST_P(ParseNumberInvalid, FailsWithTheWholeTextInTheMessage)
         ParseNumber(c.text, c.separator);
         FAIL() << "accepted '" << c.text << "'";
     } catch (const ConversionError &e) {
-        EXPECT_EQ(std::string(e.what()),
-            std::string("'") + c.text + "' is not a valid floating point value");
+        EXPECT_EQ(e.message(), std::string("'") + c.text + "' is not a valid floating point value");
     }
 }
 
@@ -164,6 +163,17 @@ TEST(ParseNumber, AMantissaOfThousandsOfDigitsOverflowsCleanly)
     EXPECT_THROW(ParseNumber(huge, U','), ConversionError);
     const std::string tiny = "0," + std::string(5000, '0') + "1";
     EXPECT_EQ(ParseNumber(tiny, U','), 0.0L);
+}
+
+TEST(ParseNumber, TheMessageKeepsATextWithANulByteWhole)
+{
+    const std::string text("4\0x7", 4);
+    try {
+        ParseNumber(text, U',');
+        FAIL() << "accepted a NUL byte";
+    } catch (const ConversionError &e) {
+        EXPECT_EQ(e.message(), "'" + text + "' is not a valid floating point value");
+    }
 }
 
 TEST(ParseNumber, AccumulatesEveryDigitInExtendedPrecision)
