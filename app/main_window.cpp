@@ -1,0 +1,326 @@
+// TForm1 and Form1: the main window's controls and layout, FormCreate, Kolor, the button
+// handlers GradButton1Click..GradButton4Click and the error box.
+#include "app/main_window.h"
+
+#include "app/about/about_window.h"
+#include "app/fonts.h"
+#include "components/grad_button.h"
+#include "components/grad_panel.h"
+#include "components/panel_base.h"
+#include "model/conversion_error.h"
+#include "model/conversions.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+
+TForm1 *Form1 = nullptr;
+
+DecimalSeparator SystemDecimalSeparator()
+{
+    const QList<uint> codePoints = QLocale::system().decimalPoint().toUcs4();
+    return codePoints.isEmpty() ? U'.' : char32_t(codePoints.front());
+}
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent,
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+            | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kApplicationTitle);
+    setFixedSize(548, 320);
+    move(279, 190);
+    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
+    m_decimalSeparator = SystemDecimalSeparator();
+
+    createControls();
+    DressWindow();
+    placeControls();
+    createBandMenus();
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::createControls()
+{
+    // Created in the order of the layout table, so Opor comes before Tol in the focus chain.
+    auto gradPan = [this](const char *name) {
+        auto *panel = new TGradPan(this);
+        panel->setObjectName(QLatin1String(name));
+        panel->setFocusPolicy(Qt::NoFocus);
+        return panel;
+    };
+    GradPan4 = gradPan("GradPan4");
+    GradPan2 = gradPan("GradPan2");
+    GradPan1 = gradPan("GradPan1");
+    GradPan3 = gradPan("GradPan3");
+    GradPan5 = gradPan("GradPan5");
+    GradPan6 = gradPan("GradPan6");
+    GradPan7 = gradPan("GradPan7");
+
+    auto bandPanel = [](QWidget *parent, const char *name) {
+        auto *panel = new TPanel(parent);
+        panel->setObjectName(QLatin1String(name));
+        panel->setFocusPolicy(Qt::NoFocus);
+        return panel;
+    };
+    p1 = bandPanel(GradPan1, "p1");
+    p2 = bandPanel(GradPan1, "p2");
+    p3 = bandPanel(GradPan1, "p3");
+    p4 = bandPanel(GradPan3, "p4");
+    for (TPanel *panel : {p1, p2, p3, p4}) {
+        panel->installEventFilter(this);
+        panel->setContextMenuPolicy(Qt::CustomContextMenu);
+    }
+    connect(p1, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &pos) { openBandMenu(1, p1->mapToGlobal(pos)); });
+    connect(p2, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &pos) { openBandMenu(2, p2->mapToGlobal(pos)); });
+    connect(p3, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &pos) { openBandMenu(3, p3->mapToGlobal(pos)); });
+    connect(p4, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &pos) { openBandMenu(4, p4->mapToGlobal(pos)); });
+
+    auto label = [](QWidget *parent, const char *name, const QString &text, const QFont &font) {
+        auto *result = new QLabel(text, parent);
+        result->setObjectName(QLatin1String(name));
+        result->setFont(font);
+        return result;
+    };
+    const QFont formFont = font();
+    c1 = label(GradPan6, "c1", QString(), formFont);
+    c2 = label(GradPan6, "c2", QString(), formFont);
+    c3 = label(GradPan6, "c3", QString(), formFont);
+    c4 = label(GradPan6, "c4", QString(), formFont);
+
+    const QFont captionFont = DesignFont(QStringLiteral("MS Sans Serif"), 13);
+    Label5 = label(GradPan7, "Label5", QStringLiteral("Oporność:"), captionFont);
+    Opor = new QLineEdit(QStringLiteral("0"), GradPan7);
+    Opor->setObjectName(QStringLiteral("Opor"));
+    // The design's "Symbol" W is an omega; the ohm sign is written directly instead.
+    Label6 = label(GradPan7, "Label6", QStringLiteral(u"\u03A9  = "),
+        DesignFont(QStringLiteral("Symbol"), 19));
+    k = label(
+        GradPan7, "k", QStringLiteral("??? k"), DesignFont(QStringLiteral("MS Sans Serif"), 19));
+    Label8 = label(GradPan7, "Label8", QStringLiteral("Tolerancja:"), captionFont);
+
+    Tol = new QComboBox(GradPan7);
+    Tol->setObjectName(QStringLiteral("Tol"));
+    Tol->setEditable(true);
+    Tol->setInsertPolicy(QComboBox::NoInsert);
+    // No completer: the typed text is compared exactly, so it must stay as typed.
+    Tol->setCompleter(nullptr);
+    for (const char *item : kToleranceItems)
+        Tol->addItem(QString::fromUtf8(item));
+    Tol->setMaxVisibleItems(8);
+    Tol->setCurrentIndex(-1);
+    Tol->clearEditText();
+
+    auto button = [this](const char *name, const QString &caption) {
+        auto *result = new TGradButton(this);
+        result->setObjectName(QLatin1String(name));
+        result->setText(caption);
+        result->setFocusPolicy(Qt::NoFocus);
+        return result;
+    };
+    GradButton3 = button("GradButton3", QStringLiteral("Kolor -> Oporność"));
+    GradButton2 = button("GradButton2", QStringLiteral("Oporność -> Kolor"));
+    GradButton4 = button("GradButton4", QStringLiteral("O programie..."));
+    GradButton1 = button("GradButton1", QStringLiteral("Zamknij"));
+    connect(GradButton1, &TGradButton::clicked, this, &TForm1::GradButton1Click);
+    connect(GradButton2, &TGradButton::clicked, this, &TForm1::GradButton2Click);
+    connect(GradButton3, &TGradButton::clicked, this, &TForm1::GradButton3Click);
+    connect(GradButton4, &TGradButton::clicked, this, &TForm1::GradButton4Click);
+
+    setTabOrder(Opor, Tol);
+}
+
+void TForm1::placeControls()
+{
+    struct Placement
+    {
+        QWidget *control;
+        int left, top, width, height;
+    };
+    // Positions count from the parent's client area, inside a single border's sunken edge.
+    const Placement placements[] = {
+        {GradPan4, 0, 80, 75, 13},
+        {GradPan2, 76, 20, 80, 137},
+        {GradPan1, 156, 30, 237, 115},
+        {p1, 16, 1, 25, 113},
+        {p2, 64, 1, 25, 113},
+        {p3, 112, 1, 25, 113},
+        {GradPan3, 393, 20, 80, 137},
+        {p4, 15, 1, 25, 135},
+        {GradPan5, 473, 80, 75, 13},
+        {GradPan6, 76, 168, 397, 21},
+        {c1, 64, 2, 0, 13},
+        {c2, 136, 2, 0, 13},
+        {c3, 216, 2, 0, 13},
+        {c4, 328, 2, 0, 13},
+        {GradPan7, 76, 200, 397, 73},
+        {Label5, 16, 10, 62, 16},
+        {Opor, 96, 8, 81, 21},
+        {Label6, 192, 7, 40, 23},
+        {k, 240, 7, 44, 24},
+        {Label8, 16, 42, 68, 16},
+        {Tol, 96, 40, 81, 21},
+        {GradButton3, 27, 280, 121, 30},
+        {GradButton2, 152, 280, 121, 30},
+        {GradButton4, 276, 280, 121, 30},
+        {GradButton1, 400, 280, 121, 30},
+    };
+    for (const Placement &p : placements) {
+        if (auto *panel = qobject_cast<TPanel *>(p.control->parentWidget()))
+            panel->placeChild(p.control, p.left, p.top, p.width, p.height);
+        else
+            p.control->setGeometry(p.left, p.top, p.width, p.height);
+        if (auto *label = qobject_cast<QLabel *>(p.control))
+            label->adjustSize();
+    }
+}
+
+void TForm1::FormCreate()
+{
+    ::FormCreate(m_state, *this);
+}
+
+void TForm1::Kolor(BandNumber band, ColourCode code)
+{
+    ::Kolor(m_state, *this, band, code);
+}
+
+TPanel *TForm1::bandPanel(BandNumber band) const
+{
+    switch (band) {
+    case 1:
+        return p1;
+    case 2:
+        return p2;
+    case 3:
+        return p3;
+    case 4:
+        return p4;
+    }
+    return nullptr;
+}
+
+QLabel *TForm1::bandLabel(BandNumber band) const
+{
+    switch (band) {
+    case 1:
+        return c1;
+    case 2:
+        return c2;
+    case 3:
+        return c3;
+    case 4:
+        return c4;
+    }
+    return nullptr;
+}
+
+void TForm1::setPanelColor(BandNumber band, TColor color)
+{
+    if (TPanel *panel = bandPanel(band))
+        panel->setColor(color);
+}
+
+void TForm1::setLabelCaption(BandNumber band, const std::string &caption)
+{
+    if (QLabel *label = bandLabel(band))
+        setAutoSizedCaption(label, QString::fromStdString(caption));
+}
+
+std::string TForm1::oporText() const
+{
+    return Opor->text().toStdString();
+}
+
+void TForm1::setOporText(const std::string &text)
+{
+    Opor->setText(QString::fromStdString(text));
+}
+
+std::string TForm1::tolText() const
+{
+    return Tol->currentText().toStdString();
+}
+
+void TForm1::setTolText(const std::string &text)
+{
+    Tol->setEditText(QString::fromStdString(text));
+}
+
+void TForm1::setKCaption(const std::string &text)
+{
+    setAutoSizedCaption(k, QString::fromStdString(text));
+}
+
+void TForm1::setAutoSizedCaption(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize(); // grows or shrinks to the right, the left edge stays
+}
+
+void TForm1::GradButton1Click()
+{
+    close();
+}
+
+void TForm1::GradButton2Click()
+{
+    try {
+        ::GradButton2Click(m_state, *this, m_decimalSeparator);
+    } catch (const ConversionError &error) {
+        // Qt lets no exception cross its event loop, so the box is shown here.
+        showErrorBox(error.what());
+    }
+}
+
+void TForm1::GradButton3Click()
+{
+    ::GradButton3Click(m_state, *this, m_decimalSeparator);
+}
+
+void TForm1::GradButton4Click()
+{
+    if (Form2)
+        Form2->Show();
+}
+
+void TForm1::showErrorBox(const std::string &message)
+{
+    QMessageBox box(QMessageBox::Critical, kApplicationTitle,
+        QString::fromStdString(ErrorBoxText(message)), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}
+
+void TForm1::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), Qt::black);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        m_decimalSeparator = SystemDecimalSeparator();
+    QWidget::changeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit closed();
+}

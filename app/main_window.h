@@ -1,0 +1,126 @@
+// TForm1 and Form1: the main window with its resistor picture and controls, FormCreate,
+// Kolor, GradButton1Click..GradButton4Click, p1Click..p4Click and the band-menu handlers.
+#pragma once
+
+#include "app/band_menus.h"
+#include "model/colour_code.h"
+#include "model/number_text.h"
+
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class TGradButton;
+class TGradPan;
+class TPanel;
+
+// The application title: the window caption and the caption of the error boxes.
+inline const QString kApplicationTitle = QStringLiteral("Pasmik");
+
+// The first code point of the system locale's decimal point, "." when it has none.
+DecimalSeparator SystemDecimalSeparator();
+
+class TForm1 : public QWidget, public BandView
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The controls, in the design's declaration order; the window owns them all.
+    TGradButton *GradButton1 = nullptr;
+    TGradPan *GradPan1 = nullptr;
+    TGradPan *GradPan2 = nullptr;
+    TGradPan *GradPan3 = nullptr;
+    TGradPan *GradPan4 = nullptr;
+    TGradPan *GradPan5 = nullptr;
+    TGradPan *GradPan6 = nullptr;
+    QLabel *c1 = nullptr;
+    QLabel *c2 = nullptr;
+    QLabel *c3 = nullptr;
+    QLabel *c4 = nullptr;
+    TGradButton *GradButton2 = nullptr;
+    TGradPan *GradPan7 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLineEdit *Opor = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Label8 = nullptr;
+    TPanel *p1 = nullptr;
+    TPanel *p2 = nullptr;
+    TPanel *p3 = nullptr;
+    TPanel *p4 = nullptr;
+    TGradButton *GradButton3 = nullptr;
+    TGradButton *GradButton4 = nullptr;
+    QComboBox *Tol = nullptr;
+    QLabel *k = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QMenu *PopupMenu2 = nullptr;
+    QMenu *PopupMenu3 = nullptr;
+    QMenu *PopupMenu4 = nullptr;
+
+    // Sets band `band` to colour `code` through the model.
+    void Kolor(BandNumber band, ColourCode code);
+    const BandState &bandState() const { return m_state; }
+
+    DecimalSeparator decimalSeparator() const { return m_decimalSeparator; }
+    void setDecimalSeparator(DecimalSeparator separator) { m_decimalSeparator = separator; }
+
+    // The band panel and the name label of band 1..4.
+    TPanel *bandPanel(BandNumber band) const;
+    QLabel *bandLabel(BandNumber band) const;
+    QMenu *bandMenu(BandNumber band) const;
+    // Where a left click opens the band's menu: fixed points of the outer frame.
+    QPoint menuAnchor(BandNumber band) const;
+
+    // BandView
+    void setPanelColor(BandNumber band, TColor color) override;
+    void setLabelCaption(BandNumber band, const std::string &caption) override;
+    std::string oporText() const override;
+    void setOporText(const std::string &text) override;
+    std::string tolText() const override;
+    void setTolText(const std::string &text) override;
+    void setKCaption(const std::string &text) override;
+
+    void FormCreate();
+    void GradButton1Click();
+    void GradButton2Click();
+    void GradButton3Click();
+    void GradButton4Click();
+    void p1Click();
+    void p2Click();
+    void p3Click();
+    void p4Click();
+
+    // The 38 band-menu handlers, Czarny1Click .. Szary4Click, one per row of the table.
+#define PASMIK_DECLARE_ITEM_HANDLER(item, handler, caption, band, code, fill, ring) void handler();
+    PASMIK_BAND_MENU_ITEMS(PASMIK_DECLARE_ITEM_HANDLER)
+#undef PASMIK_DECLARE_ITEM_HANDLER
+
+signals:
+    // The window has been closed, by any means; start-up ends the program on it.
+    void closed();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void placeControls();
+    void DressWindow();     // window_dressing.cpp
+    void createBandMenus(); // band_menus.cpp
+    void openBandMenu(BandNumber band, const QPoint &screenPos);
+    void setAutoSizedCaption(QLabel *label, const QString &text);
+    void showErrorBox(const std::string &message);
+
+    BandState m_state;
+    DecimalSeparator m_decimalSeparator = U'.';
+};
+
+extern TForm1 *Form1;
