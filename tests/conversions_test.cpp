@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -24,6 +25,23 @@ enum Colour : ColourCode {
     grey,
     white
 };
+
+// The tables are written with ","; with "." the same cases read with "." in every number.
+std::string withSeparator(std::string text, DecimalSeparator separator)
+{
+    if (separator == U'.') {
+        for (char &c : text) {
+            if (c == ',')
+                c = '.';
+        }
+    }
+    return text;
+}
+
+std::string separatorName(DecimalSeparator separator)
+{
+    return separator == U',' ? "_comma" : "_point";
+}
 
 class ConversionTest : public testing::Test
 {
@@ -85,22 +103,26 @@ const ToOhmsCase kToOhms[] = {
     {"black_yellow_black_gold", black, yellow, black, gold, "4", "+- 5% J", "0,004 k"},
 };
 
-class ColourToResistance : public ConversionTest, public testing::WithParamInterface<ToOhmsCase>
+class ColourToResistance
+    : public ConversionTest,
+      public testing::WithParamInterface<std::tuple<ToOhmsCase, DecimalSeparator>>
 {
 };
 
 TEST_P(ColourToResistance, WritesOhmsToleranceAndKiloOhms)
 {
-    const ToOhmsCase &c = GetParam();
+    const auto &[c, separator] = GetParam();
     setBands(c.b1, c.b2, c.b3, c.b4);
-    GradButton3Click(state, view, U',');
-    EXPECT_EQ(view.opor, c.opor);
-    EXPECT_EQ(view.tol, c.tol);
-    EXPECT_EQ(view.k, c.k);
+    GradButton3Click(state, view, separator);
+    EXPECT_EQ(view.opor, withSeparator(c.opor, separator));
+    EXPECT_EQ(view.tol, c.tol); // the tolerance texts never follow the separator
+    EXPECT_EQ(view.k, withSeparator(c.k, separator));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ColourToResistance, testing::ValuesIn(kToOhms),
-    [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ColourToResistance,
+    testing::Combine(testing::ValuesIn(kToOhms), testing::Values(U',', U'.')), [](const auto &row) {
+        return std::string(std::get<0>(row.param).name) + separatorName(std::get<1>(row.param));
+    });
 
 TEST_F(ConversionTest, ColourToResistanceUsesTheSeparatorForNumbersOnly)
 {
@@ -150,17 +172,19 @@ const ToColoursCase kToColours[] = {
     {"exponent_typed", "4,7E3", yellow, violet, red, "4,7 k"},
 };
 
-class ResistanceToColour : public ConversionTest, public testing::WithParamInterface<ToColoursCase>
+class ResistanceToColour
+    : public ConversionTest,
+      public testing::WithParamInterface<std::tuple<ToColoursCase, DecimalSeparator>>
 {
 };
 
 TEST_P(ResistanceToColour, SetsBandsOneToThreeAndKiloOhms)
 {
-    const ToColoursCase &c = GetParam();
+    const auto &[c, separator] = GetParam();
     // Band colours that no row expects, so a band that fails to change shows.
     setBands(orange, orange, yellow, gold);
-    view.opor = c.opor;
-    GradButton2Click(state, view, U',');
+    view.opor = withSeparator(c.opor, separator);
+    GradButton2Click(state, view, separator);
 
     MemoryView expectedBands;
     BandState expectedState;
@@ -173,12 +197,15 @@ TEST_P(ResistanceToColour, SetsBandsOneToThreeAndKiloOhms)
     EXPECT_EQ(state.FirstDigit, c.b1 - 2);
     EXPECT_EQ(state.SecondDigit, c.b2 - 2);
     EXPECT_EQ(state.Multiplier, expectedState.Multiplier);
-    EXPECT_EQ(view.k, c.k);
-    EXPECT_EQ(view.opor, c.opor); // the typed text stays as typed
+    EXPECT_EQ(view.k, withSeparator(c.k, separator));
+    EXPECT_EQ(view.opor, withSeparator(c.opor, separator)); // the typed text stays as typed
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ResistanceToColour, testing::ValuesIn(kToColours),
-    [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ResistanceToColour,
+    testing::Combine(testing::ValuesIn(kToColours), testing::Values(U',', U'.')),
+    [](const auto &row) {
+        return std::string(std::get<0>(row.param).name) + separatorName(std::get<1>(row.param));
+    });
 
 struct FailureCase
 {

@@ -37,6 +37,8 @@ const FormatCase kFormatCases[] = {
     {"point_exponent", 0.000047L, U'.', "4.7E-5"},
     {"carry_through_all_digits", 0.9999999999999999L, U',', "1"},
     {"carry_raises_exponent", 999999999999999.9L, U',', "1E15"},
+    {"sixteenth_digit_5_rounds_up", 1234567890123455.0L, U',', "1,23456789012346E15"},
+    {"sixteenth_digit_4_rounds_down", 1234567890123454.0L, U',', "1,23456789012345E15"},
     {"fifteen_digits_kept", 123456789012345.0L, U',', "123456789012345"},
     {"negative_exponent_form", -0.00001L, U',', "-1E-5"},
     {"large_exponent", 1e4000L, U',', "1E4000"},
