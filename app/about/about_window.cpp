@@ -203,7 +203,7 @@ TForm2::TForm2(QWidget *parent)
     Label6 = addLabel(this, "Label6", {16, 112}, QStringLiteral("Zespół \""), windowFont);
     Label7 = addLabel(this, "Label7", {0, 112}, QStringLiteral("\" i współtwórcy"), windowFont);
     Label8 = addLabel(this, "Label8", {19, 72},
-        QStringLiteral("© 2026 Pasmik. Wszelkie prawa zastrzeżone."),
+        QStringLiteral("© 2026 Pasmik. Wszelkie prawa zastrzeżone"),
         DesignFont(QStringLiteral("Verdana"), 9));
 
     // The designed author line leaves 1 px after the first name and 2 px after the nickname.
