@@ -57,26 +57,57 @@ std::uint64_t eighteenDigits(Extended magnitude, int e)
     return static_cast<std::uint64_t>(std::llrint(scaleByPowerOfTen(magnitude, 18 - e)));
 }
 
-void appendUtf8(std::string &out, char32_t cp)
+// One code point in UTF-8, without allocating.
+struct Utf8Char
 {
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        cp = 0xFFFD;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+    char bytes[4];
+    std::size_t size;
+
+    explicit Utf8Char(char32_t cp)
+    {
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            cp = 0xFFFD;
+        if (cp < 0x80) {
+            bytes[0] = static_cast<char>(cp);
+            size = 1;
+        } else if (cp < 0x800) {
+            bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
+            bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
+            size = 2;
+        } else if (cp < 0x10000) {
+            bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
+            bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            bytes[2] = static_cast<char>(0x80 | (cp & 0x3F));
+            size = 3;
+        } else {
+            bytes[0] = static_cast<char>(0xF0 | (cp >> 18));
+            bytes[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            bytes[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            bytes[3] = static_cast<char>(0x80 | (cp & 0x3F));
+            size = 4;
+        }
     }
-}
+    std::string_view view() const { return {bytes, size}; }
+};
+
+// A fixed buffer for one number text: sign, 15 digits, up to 3 leading zeros, a separator
+// of up to 4 bytes and an exponent of up to 5 characters fit with room to spare.
+class TextBuffer
+{
+public:
+    void put(char c) { m_text[m_size++] = c; }
+    void put(std::string_view s)
+    {
+        for (const char c : s)
+            put(c);
+    }
+    void put(const char *first, const char *last) { put(std::string_view(first, last)); }
+    std::string str() const { return {m_text, m_size}; }
+
+private:
+    char m_text[64];
+    std::size_t m_size = 0;
+};
 
 bool isDigit(char c)
 {
@@ -95,9 +126,7 @@ bool isDigit(char c)
 
 std::string Utf8Of(char32_t codePoint)
 {
-    std::string out;
-    appendUtf8(out, codePoint);
-    return out;
+    return std::string(Utf8Char(codePoint).view());
 }
 
 std::string FormatNumber(Extended value, DecimalSeparator separator)
@@ -141,41 +170,51 @@ std::string FormatNumber(Extended value, DecimalSeparator separator)
     while (count > 1 && digits[count - 1] == '0')
         --count;
 
-    std::string out;
-    out.reserve(24);
+    const Utf8Char mark(separator);
+    TextBuffer out;
     if (value < 0)
-        out += '-';
+        out.put('-');
     if (e > 15 || e < -3) {
-        out += digits[0];
+        out.put(digits[0]);
         if (count > 1) {
-            appendUtf8(out, separator);
-            out.append(digits + 1, digits + count);
+            out.put(mark.view());
+            out.put(digits + 1, digits + count);
         }
-        out += 'E';
-        const int exponent = e - 1;
-        if (exponent < 0)
-            out += '-';
-        out += std::to_string(exponent < 0 ? -exponent : exponent);
+        out.put('E');
+        int exponent = e - 1;
+        if (exponent < 0) {
+            out.put('-');
+            exponent = -exponent;
+        }
+        char reversed[8];
+        int length = 0;
+        do {
+            reversed[length++] = static_cast<char>('0' + exponent % 10);
+            exponent /= 10;
+        } while (exponent > 0);
+        while (length > 0)
+            out.put(reversed[--length]);
     } else if (e > 0) {
         for (int i = 0; i < e; ++i)
-            out += i < count ? digits[i] : '0';
+            out.put(i < count ? digits[i] : '0');
         if (count > e) {
-            appendUtf8(out, separator);
-            out.append(digits + e, digits + count);
+            out.put(mark.view());
+            out.put(digits + e, digits + count);
         }
     } else {
-        out += '0';
-        appendUtf8(out, separator);
-        out.append(static_cast<std::size_t>(-e), '0');
-        out.append(digits, digits + count);
+        out.put('0');
+        out.put(mark.view());
+        for (int i = 0; i < -e; ++i)
+            out.put('0');
+        out.put(digits, digits + count);
     }
-    return out;
+    return out.str();
 }
 
 Extended ParseNumber(std::string_view text, DecimalSeparator separator)
 {
-    std::string mark;
-    appendUtf8(mark, separator);
+    const Utf8Char separatorText(separator);
+    const std::string_view mark = separatorText.view();
 
     std::size_t i = 0;
     const std::size_t n = text.size();
