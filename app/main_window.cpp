@@ -143,6 +143,9 @@ void TForm1::createControls()
     connect(GradButton4, &TGradButton::clicked, this, &TForm1::GradButton4Click);
 
     setTabOrder(Opor, Tol);
+    // The first tab stop holds the focus when the window is first activated, its text selected.
+    Opor->setFocus();
+    Opor->selectAll();
 }
 
 void TForm1::placeControls()
