@@ -411,8 +411,8 @@ def check_gif(name, blob):
         problems.append("pixel data short")
     if transparent in pixels:
         problems.append("a pixel uses the transparent entry")
-    if any(table[i] == WHITE for i in pixels) and WHITE not in [table[i] for i in pixels]:
-        problems.append("white pixels missing")
+    if sum(1 for entry in table if entry == WHITE) < 2:
+        problems.append("no second white entry for the white pixels")
     if problems:
         raise SystemExit(f"{name}: " + "; ".join(problems))
     return width, height, pixels, table
@@ -474,6 +474,20 @@ def icon_shapes():
     return shapes
 
 
+def png_content(blob):
+    """Header and pixel rows of a PNG written by png_bytes, independent of the zlib build."""
+    pos, header, data = 8, b"", b""
+    while pos < len(blob):
+        (length,) = struct.unpack_from(">I", blob, pos)
+        kind = blob[pos + 4 : pos + 8]
+        if kind == b"IHDR":
+            header = blob[pos + 8 : pos + 8 + length]
+        elif kind == b"IDAT":
+            data += blob[pos + 8 : pos + 8 + length]
+        pos += 12 + length
+    return header, zlib.decompress(data)
+
+
 def png_bytes(rows):
     height, width = len(rows), len(rows[0])
 
@@ -515,7 +529,13 @@ def main(argv):
         if rel.endswith(".gif"):
             check_gif(rel, blob)
         if check:
-            if not path.exists() or path.read_bytes() != blob:
+            # PNGs are compared by their pixels: another zlib may pack the same rows differently
+            same = path.exists() and (
+                png_content(path.read_bytes()) == png_content(blob)
+                if rel.endswith(".png")
+                else path.read_bytes() == blob
+            )
+            if not same:
                 stale.append(rel)
         else:
             path.parent.mkdir(parents=True, exist_ok=True)
