@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
 #include <QString>
 
 #include <cstdlib>
@@ -121,6 +122,13 @@ void TCanvas::drawTextAt(int x, int y, const QString &text)
 void TCanvas::textOut(int x, int y, const QString &text)
 {
     drawTextAt(x, y, text);
+}
+
+void TCanvas::textOutPrepared(int x, int y, const QStaticText &text)
+{
+    m_painter.setPen(m_fontQColor);
+    m_painter.setBackgroundMode(Qt::TransparentMode);
+    m_painter.drawStaticText(QPoint(x, y), text);
 }
 
 void TCanvas::textOutRotated(int x, int y, const QString &text, int angle)

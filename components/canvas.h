@@ -11,6 +11,7 @@
 
 class QImage;
 class QPainter;
+class QStaticText;
 class QString;
 
 class TCanvas
@@ -55,6 +56,9 @@ public:
     // Writes text on a transparent background at the reference point (x, y), placed by
     // the text alignment, in the font colour.
     void textOut(int x, int y, const QString &text);
+    // A text laid out beforehand, with the top-left of its cell at (x, y); repeated paints
+    // of the same text then skip the layout.
+    void textOutPrepared(int x, int y, const QStaticText &text);
     // The same with the text turned counter-clockwise by angle degrees about (x, y).
     void textOutRotated(int x, int y, const QString &text, int angle);
 

@@ -145,6 +145,9 @@ void TGradButton::Paint(TCanvas &canvas)
     if (!m_measureValid || caption != m_measuredText) {
         m_measuredText = caption;
         m_measuredSize = QSize(canvas.textWidth(caption), canvas.textHeight(caption));
+        m_preparedCaption.setText(caption);
+        m_preparedCaption.setTextFormat(Qt::PlainText); // one line, an ampersand as itself
+        m_preparedCaption.prepare(QTransform(), font());
         m_measureValid = true;
     }
     // Integer halving that truncates toward zero, also for a caption wider than the button.
@@ -165,11 +168,11 @@ void TGradButton::Paint(TCanvas &canvas)
     if (!isDown()) {
         canvas.draw(bw, bw, m_FaceBitmap);
         DrawBevel(canvas, F, m_HighlightColor, m_ShadowColor, m_BevelWidth);
-        canvas.textOut(X, Y, caption);
+        canvas.textOutPrepared(X, Y, m_preparedCaption);
     } else {
         // The face is not clipped to F: its last column and row cover the inner border.
         canvas.draw(bw + 1, bw + 1, m_FaceBitmap);
         DrawBevel(canvas, F, m_ShadowColor, m_FaceColor, m_BevelWidth);
-        canvas.textOut(X + 1, Y + 1, caption);
+        canvas.textOutPrepared(X + 1, Y + 1, m_preparedCaption);
     }
 }

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QStaticText>
 
 class TCanvas;
 
@@ -72,8 +73,10 @@ private:
     bool m_Flat = false;
     TColor m_FontColor = 0xFFFFFF;
 
-    // The caption's measured cell, kept until the text or the font changes.
+    // The caption laid out and measured, kept until the text or the font changes, so that
+    // a paint allocates nothing.
     QString m_measuredText;
+    QStaticText m_preparedCaption;
     QSize m_measuredSize;
     bool m_measureValid = false;
 };
