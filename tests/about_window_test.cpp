@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -327,7 +328,9 @@ void AboutWindowTest::links()
     // the label shows what its handler opens, "mailto:" aside
     QCOMPARE(QString(target).remove(QStringLiteral("mailto:")), label->text());
 
-    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, label->height() / 2));
+    // clicked through the window, as the user would: Bevel2 lies under Label5
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, label->geometry().center());
     QCOMPARE(m_opened, QStringList {target});
     QVERIFY(m_form->isVisible());
 
@@ -358,10 +361,12 @@ void AboutWindowTest::clicksElsewhereDoNothing()
     m_form->Show();
     auto *widget = control(name.toLatin1().constData());
     QVERIFY(widget);
-    // clicked where the control lies, through the window, as the user would
+    // clicked where the control lies, through the window as the user would, and on it directly
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     const QPoint at = widget->geometry().topLeft() + QPoint(3, 3);
-    QTest::mouseClick(m_form.get(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(m_form.get(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3));
     QVERIFY(m_opened.isEmpty());
     QVERIFY(m_form->isVisible());
     QCOMPARE(m_form->pos(), QPoint(200, 108));
