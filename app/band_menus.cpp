@@ -17,6 +17,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -185,25 +186,38 @@ void AssignAccessKeys(QMenu *menu)
     }
 }
 
+namespace {
+
+// Fills the 14x14 square inside the one-pixel ring; no painter, as 38 of these are made at
+// start-up.
+void fillSwatchSquare(QImage &image, QRgb fill)
+{
+    for (int y = 1; y < 15; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        std::fill(line + 1, line + 15, fill);
+    }
+}
+
+} // namespace
+
 QImage SwatchImage(std::uint32_t fillRgb, std::uint32_t ringRgb)
 {
     // The swatch colours are plain 0xRRGGBB values, not TColors.
     QImage image(16, 16, QImage::Format_RGB32);
     image.fill(QColor::fromRgb(QRgb(ringRgb)));
-    QPainter(&image).fillRect(1, 1, 14, 14, QColor::fromRgb(QRgb(fillRgb)));
+    fillSwatchSquare(image, qRgb(qRed(fillRgb), qGreen(fillRgb), qBlue(fillRgb)));
     return image;
 }
 
 QIcon SwatchIcon(std::uint32_t fillRgb, std::uint32_t ringRgb)
 {
-    QImage image = SwatchImage(fillRgb, ringRgb).convertToFormat(QImage::Format_ARGB32);
-    // The bottom-left pixel's colour is taken as transparent, which leaves out the ring.
-    const QRgb transparentColor = image.pixel(0, image.height() - 1);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == transparentColor)
-                image.setPixel(x, y, qRgba(0, 0, 0, 0));
-    return QIcon(QPixmap::fromImage(image));
+    // The ring colour (the swatch's bottom-left pixel) is taken as transparent, so the
+    // picture is the 14x14 square alone.
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    if (fillRgb != ringRgb)
+        fillSwatchSquare(image, qRgb(qRed(fillRgb), qGreen(fillRgb), qBlue(fillRgb)));
+    return QIcon(QPixmap::fromImage(std::move(image)));
 }
 
 QProxyStyle *CreateXpMenuStyle(QObject *parent)

@@ -1,0 +1,112 @@
+// Benchmarks of the main window TForm1: one full repaint into an image beside one fill of the
+// same image, and start-up up to the first painted frame beside a bare Qt window.
+#include "app/main_window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+// Notes the first paint event a window receives.
+class PaintWatch : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// Shows the window and runs the event loop until it has painted; false if it never does.
+bool showUntilPainted(QWidget *window)
+{
+    PaintWatch watch;
+    window->installEventFilter(&watch);
+    window->show();
+    for (int round = 0; round < 100000 && !watch.painted; ++round)
+        QCoreApplication::processEvents();
+    window->removeEventFilter(&watch);
+    return watch.painted;
+}
+
+// The floor for the start-up: a plain window of the same size with the same kinds of controls.
+std::unique_ptr<QWidget> makeBareWindow()
+{
+    auto window = std::make_unique<QWidget>();
+    window->setFixedSize(548, 320);
+    window->setWindowTitle(QStringLiteral("Pasmik"));
+    auto *label = new QLabel(QStringLiteral("Oporność:"), window.get());
+    label->setGeometry(16, 10, 62, 16);
+    auto *edit = new QLineEdit(QStringLiteral("0"), window.get());
+    edit->setGeometry(96, 8, 81, 21);
+    auto *combo = new QComboBox(window.get());
+    combo->setEditable(true);
+    combo->setGeometry(96, 40, 81, 21);
+    const int lefts[] = {27, 152, 276, 400};
+    for (int left : lefts)
+        (new QPushButton(QStringLiteral("Zamknij"), window.get()))->setGeometry(left, 280, 121, 30);
+    return window;
+}
+
+template<typename MakeWindow> void runStartUp(benchmark::State &state, MakeWindow make)
+{
+    for (auto _ : state) {
+        auto window = make();
+        if (!showUntilPainted(window.get())) {
+            state.SkipWithError("the window never painted");
+            return;
+        }
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Form1StartUp(benchmark::State &state)
+{
+    runStartUp(state, [] { return std::make_unique<TForm1>(); });
+}
+BENCHMARK(BM_Form1StartUp)->Unit(benchmark::kMicrosecond);
+
+void BM_BareWindowStartUp(benchmark::State &state)
+{
+    runStartUp(state, makeBareWindow);
+}
+BENCHMARK(BM_BareWindowStartUp)->Unit(benchmark::kMicrosecond);
+
+void BM_Form1Repaint(benchmark::State &state)
+{
+    TForm1 form;
+    QImage image(form.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        form.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_Form1Repaint)->Unit(benchmark::kMicrosecond);
+
+void BM_ImageFill(benchmark::State &state)
+{
+    QImage image(QSize(548, 320), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::black);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ImageFill)->Unit(benchmark::kMicrosecond);
+
+} // namespace
