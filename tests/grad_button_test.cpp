@@ -106,6 +106,7 @@ private slots:
     void setters_data();
     void setters();
     void sizeChangeRebuildsTheFaceAtThePaint();
+    void borderOverHalfTheHeightLeavesNoFace();
     void clicksOnReleaseInsideOnly();
 };
 
@@ -441,6 +442,22 @@ void GradButtonTest::sizeChangeRebuildsTheFaceAtThePaint()
     QCOMPARE(button.FaceBitmap().size(), QSize(119, 28));
     grabbed(button);
     QCOMPARE(button.FaceBitmap().size(), QSize(119, 38));
+}
+
+void GradButtonTest::borderOverHalfTheHeightLeavesNoFace()
+{
+    TGradButton button;
+    dressAsMainWindowButton(button);
+    button.setBorderWidth(15);
+    const QImage image = grabbed(button);
+    QVERIFY(button.FaceBitmap().isNull());
+    QCOMPARE(colourAt(image, 60, 5), QStringLiteral("#000000"));
+    button.setBorderWidth(20); // a negative face size
+    QCOMPARE(colourAt(grabbed(button), 60, 5), QStringLiteral("#000000"));
+    QVERIFY(button.FaceBitmap().isNull());
+    button.setBorderWidth(1);
+    grabbed(button);
+    QCOMPARE(button.FaceBitmap().size(), QSize(119, 28));
 }
 
 void GradButtonTest::clicksOnReleaseInsideOnly()

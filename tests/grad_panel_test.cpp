@@ -514,6 +514,18 @@ void GradPanelTest::backgrounds_data()
                               << (rows ? QPoint(37, b.along) : QPoint(b.along, 37))
                               << QString::fromLatin1(b.colour);
     }
+    // the main window's body (115 rows) and end caps (137 rows), tan at the edges: just
+    // inside the bevel the body shows entries 3 and 2, the caps at the same window rows 17
+    // and 18
+    QTest::newRow("body_row_1_entry_3") << int(TGradPan::bdHorzOut) << QSize(237, 115) << 0xA6CAF0u
+                                        << 0x63A0E4u << true << QPoint(100, 1) << "#e4a165";
+    QTest::newRow("body_row_113_entry_2")
+        << int(TGradPan::bdHorzOut) << QSize(237, 115) << 0xA6CAF0u << 0x63A0E4u << true
+        << QPoint(100, 113) << "#e4a064";
+    QTest::newRow("cap_row_11_entry_17") << int(TGradPan::bdHorzOut) << QSize(80, 137) << 0xA6CAF0u
+                                         << 0x63A0E4u << true << QPoint(40, 11) << "#e6a76e";
+    QTest::newRow("cap_row_123_entry_18") << int(TGradPan::bdHorzOut) << QSize(80, 137) << 0xA6CAF0u
+                                          << 0x63A0E4u << true << QPoint(40, 123) << "#e6a76f";
     // TColor is 0x00BBGGRR: 0x0000FF is red
     QTest::newRow("flat_red") << int(TGradPan::bdFlat) << QSize(30, 30) << 0x0000FFu << 0xFFFFFFu
                               << false << QPoint(15, 15) << "#ff0000";
@@ -831,6 +843,8 @@ void GradPanelTest::childrenCountFromInsideTheBorder()
     QWidget child(&pan);
     pan.placeChild(&child, 96, 8, 81, 21);
     QCOMPARE(child.geometry(), QRect(98, 10, 81, 21));
+    QCOMPARE(pan.clientRect(), QRect(0, 0, 393, 69));
+    pan.setCtl3D(true); // the panel's own switch leaves the border alone
     QCOMPARE(pan.clientRect(), QRect(0, 0, 393, 69));
     pan.setBorderStyle(TPanel::bsNone);
     QCOMPARE(child.geometry(), QRect(96, 8, 81, 21));
