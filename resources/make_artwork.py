@@ -131,7 +131,7 @@ def emblem():
         rect(26, 22, 29, 39, BAND_BLACK),
         rect(32, 22, 35, 39, BAND_RED),
         rect(39, 22, 41, 39, BAND_GOLD),
-        # three small stars above and below, in the rim's gold
+        # three small stars above the resistor and a bar below it, in the rim's gold
         disc(30, 11, 1.6, (0xF0, 0xD0, 0x60)),
         disc(22, 13, 1.1, (0xF0, 0xD0, 0x60)),
         disc(38, 13, 1.1, (0xF0, 0xD0, 0x60)),
