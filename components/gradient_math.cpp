@@ -5,20 +5,40 @@
 #include "components/mul_div.h"
 
 #include <algorithm>
-#include <limits>
-
-// The table's entries depend on evaluating From + k * step without rounding, which the
-// 64-bit significand of the x87 format does exactly; a plain double gives other entries.
-static_assert(std::numeric_limits<long double>::digits == 64,
-    "BuildColorTable needs long double to be the 80-bit extended format");
+#include <cmath>
+#include <cstdint>
 
 namespace {
 
-int tableChannel(int from, double step, int k)
+// The entries are defined as From + k * step evaluated without rounding (step being the
+// double nearest (To - From) / Count) and then truncated toward zero. The sum is formed
+// exactly in integers here: step = mantissa * 2^exponent, so From + k * step is
+// (From * 2^-exponent + k * mantissa) * 2^exponent. This gives what the 80-bit extended
+// evaluation gives, without its slow x87 rounding-mode switches.
+__extension__ using Int128 = __int128;
+
+struct ExactStep
 {
-    const long double value = static_cast<long double>(from)
-        + static_cast<long double>(k) * static_cast<long double>(step);
-    return static_cast<int>(value); // truncated toward zero
+    std::int64_t mantissa = 0; // |mantissa| < 2^53
+    int shift = 0;             // step = mantissa / 2^shift
+};
+
+// For a step (To - From) / Count with |To - From| <= 255 and Count >= 1 the shift lies
+// between 45 and 84, so every sum below fits in 128 bits.
+ExactStep exactStep(double step)
+{
+    if (step == 0.0)
+        return {};
+    int exponent = 0;
+    const double fraction = std::frexp(step, &exponent); // step = fraction * 2^exponent
+    return {static_cast<std::int64_t>(std::ldexp(fraction, 53)), 53 - exponent};
+}
+
+int tableChannel(int from, const ExactStep &step, int k)
+{
+    const Int128 scaled = (Int128(from) << step.shift) + Int128(k) * step.mantissa;
+    const Int128 whole = scaled >= 0 ? scaled >> step.shift : -((-scaled) >> step.shift);
+    return int(whole); // truncated toward zero
 }
 
 } // namespace
@@ -28,9 +48,9 @@ void BuildColorTable(std::span<TColor> table, TColor FromColor, TColor ToColor, 
     if (Count <= 0)
         return;
     const int r0 = redOf(FromColor), g0 = greenOf(FromColor), b0 = blueOf(FromColor);
-    const double stepR = double(redOf(ToColor) - r0) / Count;
-    const double stepG = double(greenOf(ToColor) - g0) / Count;
-    const double stepB = double(blueOf(ToColor) - b0) / Count;
+    const ExactStep stepR = exactStep(double(redOf(ToColor) - r0) / Count);
+    const ExactStep stepG = exactStep(double(greenOf(ToColor) - g0) / Count);
+    const ExactStep stepB = exactStep(double(blueOf(ToColor) - b0) / Count);
     const int n = std::min<int>(Count, int(table.size()));
     for (int k = 0; k < n; ++k) {
         table[std::size_t(k)] = TColor(tableChannel(r0, stepR, k))

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,28 @@ TEST(BuildColorTable, WritesOnlyCountEntries)
     BuildColorTable(table, 0x000000, 0xFFFFFF, 10);
     EXPECT_EQ(table[9], 0xE5E5E5u); // 9 * 25.5 = 229.5, truncated
     EXPECT_EQ(table[10], 0x123456u);
+}
+
+// The table is defined by an evaluation in 80-bit extended precision; the component
+// computes it exactly in integers instead, which must agree for every pair of channels.
+TEST(BuildColorTable, AgreesWithTheExtendedPrecisionDefinitionForEveryChannelPair)
+{
+    static_assert(std::numeric_limits<long double>::digits == 64, "needs the x87 format");
+    std::array<TColor, 100> table {};
+    int mismatches = 0;
+    for (int from = 0; from < 256; ++from) {
+        for (int to = 0; to < 256; ++to) {
+            BuildColorTable(table, TColor(from), TColor(to), 100);
+            const double step = double(to - from) / 100;
+            for (int k = 0; k < 100; ++k) {
+                const auto expected = static_cast<int>(
+                    static_cast<long double>(from) + static_cast<long double>(k) * step);
+                if (redOf(table[std::size_t(k)]) != expected && ++mismatches <= 5)
+                    ADD_FAILURE() << "from " << from << " to " << to << " entry " << k;
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 // --- the panel's bands ---
