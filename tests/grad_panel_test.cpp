@@ -874,31 +874,49 @@ void GradPanelTest::captionReferencePoint_data()
     QTest::addColumn<int>("vertAlign");
     QTest::addColumn<QPoint>("reference");
     QTest::addColumn<int>("textAlign");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("outerBevel");
+    QTest::addColumn<int>("borderWidth");
     const int left = TPanel::taLeftJustify, right = TPanel::taRightJustify,
               centre = TPanel::taCenter;
     const int top = TGradPan::vlTop, middle = TGradPan::vlCenter, bottom = TGradPan::VlBottom;
     const int L = TCanvas::TA_LEFT, R = TCanvas::TA_RIGHT, C = TCanvas::TA_CENTER;
-    // 120 x 80, B = 1, cell height h = 14
     const int none = TGradPan::trNone, up = TGradPan::TrUp, down = TGradPan::TrDown;
-    QTest::newRow("none_left_top") << none << left << top << QPoint(3, 3) << L;
-    QTest::newRow("none_left_center") << none << left << middle << QPoint(3, 33) << L;
-    QTest::newRow("none_left_bottom") << none << left << bottom << QPoint(3, 64) << L;
-    QTest::newRow("none_right_top") << none << right << top << QPoint(117, 3) << R;
-    QTest::newRow("none_right_bottom") << none << right << bottom << QPoint(117, 64) << R;
-    QTest::newRow("none_center_center") << none << centre << middle << QPoint(60, 33) << C;
-    QTest::newRow("none_center_top") << none << centre << top << QPoint(60, 3) << C;
-    QTest::newRow("up_left_top") << up << left << top << QPoint(3, 3) << R;
-    QTest::newRow("up_left_center") << up << left << middle << QPoint(3, 33) << C;
-    QTest::newRow("up_left_bottom") << up << left << bottom << QPoint(3, 78) << L;
-    QTest::newRow("up_right_top") << up << right << top << QPoint(104, 3) << R;
-    QTest::newRow("up_center_center") << up << centre << middle << QPoint(53, 33) << C;
-    QTest::newRow("up_center_bottom") << up << centre << bottom << QPoint(53, 78) << L;
-    QTest::newRow("down_left_top") << down << left << top << QPoint(16, 2) << L;
-    QTest::newRow("down_left_center") << down << left << middle << QPoint(16, 33) << C;
-    QTest::newRow("down_right_bottom") << down << right << bottom << QPoint(117, 77) << R;
-    QTest::newRow("down_right_top") << down << right << top << QPoint(117, 2) << L;
-    QTest::newRow("down_center_center") << down << centre << middle << QPoint(67, 33) << C;
-    QTest::newRow("down_center_bottom") << down << centre << bottom << QPoint(67, 77) << R;
+    // 120 x 80 with BevelWidth 1 and BorderWidth 0: B = 1; the cell height h is 14
+    const auto row = [](const char *name, int rotation, int alignment, int vertAlign,
+                         QPoint reference, int textAlign, QSize size = QSize(120, 80),
+                         bool outerBevel = true, int borderWidth = 0) {
+        QTest::newRow(name) << rotation << alignment << vertAlign << reference << textAlign << size
+                            << outerBevel << borderWidth;
+    };
+    row("none_left_top", none, left, top, QPoint(3, 3), L);
+    row("none_left_center", none, left, middle, QPoint(3, 33), L);
+    row("none_left_bottom", none, left, bottom, QPoint(3, 64), L);
+    row("none_right_top", none, right, top, QPoint(117, 3), R);
+    row("none_right_bottom", none, right, bottom, QPoint(117, 64), R);
+    row("none_center_center", none, centre, middle, QPoint(60, 33), C);
+    row("none_center_top", none, centre, top, QPoint(60, 3), C);
+    row("up_left_top", up, left, top, QPoint(3, 3), R);
+    row("up_left_center", up, left, middle, QPoint(3, 33), C);
+    row("up_left_bottom", up, left, bottom, QPoint(3, 78), L);
+    row("up_right_top", up, right, top, QPoint(104, 3), R);
+    row("up_center_center", up, centre, middle, QPoint(53, 33), C);
+    row("up_center_bottom", up, centre, bottom, QPoint(53, 78), L);
+    row("down_left_top", down, left, top, QPoint(16, 2), L);
+    row("down_left_center", down, left, middle, QPoint(16, 33), C);
+    row("down_right_bottom", down, right, bottom, QPoint(117, 77), R);
+    row("down_right_top", down, right, top, QPoint(117, 2), L);
+    row("down_center_center", down, centre, middle, QPoint(67, 33), C);
+    row("down_center_bottom", down, centre, bottom, QPoint(67, 77), R);
+    // the defaults on the input panel's 397 x 73: centred on x 198, cell top at 36 - 7
+    row("defaults_397x73", none, centre, middle, QPoint(198, 29), C, QSize(397, 73));
+    // the margin counts BevelWidth even with no bevel drawn
+    row("left_top_without_bevel", none, left, top, QPoint(3, 3), L, QSize(120, 80), false);
+    // B = BorderWidth 2 + BevelWidth 1 = 3
+    row("none_right_bottom_border_2", none, right, bottom, QPoint(115, 62), R, QSize(120, 80), true,
+        2);
+    row("up_right_bottom_border_2", up, right, bottom, QPoint(102, 76), L, QSize(120, 80), true, 2);
+    row("down_left_top_border_2", down, left, top, QPoint(18, 4), L, QSize(120, 80), true, 2);
 }
 
 // Renders `pan` with and without `caption`; the expected picture is the captionless one
@@ -910,8 +928,11 @@ void GradPanelTest::captionReferencePoint()
     QFETCH(int, vertAlign);
     QFETCH(QPoint, reference);
     QFETCH(int, textAlign);
+    QFETCH(QSize, size);
+    QFETCH(bool, outerBevel);
+    QFETCH(int, borderWidth);
     TGradPan pan;
-    pan.resize(120, 80);
+    pan.resize(size);
     pan.setFont(testFont());
     pan.setBackGroundEffect(TGradPan::bdFlat);
     pan.setColorStart(0xFFFFFF);
@@ -919,6 +940,9 @@ void GradPanelTest::captionReferencePoint()
     pan.setTextRotation(TGradPan::TTextRotation(rotation));
     pan.setAlignment(TPanel::TAlignment(alignment));
     pan.setVertAlign(TGradPan::TVertAlign(vertAlign));
+    pan.setBorderWidth(borderWidth);
+    if (!outerBevel)
+        pan.setBevelOuter(TPanel::bvNone);
     QImage expected = grabbed(pan);
     pan.setCaption(QStringLiteral("Ab"));
     const QImage actual = grabbed(pan);
