@@ -102,7 +102,7 @@ void TGradButton::BuildFaceGradient(TColor start, TColor end, QImage &bitmap)
     const int height = bitmap.height(), width = bitmap.width();
     for (int i = 0; i < kFaceBands; ++i) {
         const FaceBand band = FaceGradientBand(i, height, startRgb, endRgb);
-        const QRgb pixel = qRgb(redOf(band.color), greenOf(band.color), blueOf(band.color));
+        const QRgb pixel = ToQColor(band.color).rgb();
         for (int y = std::max(band.top, 0); y < std::min(band.bottom, height); ++y) {
             auto *row = reinterpret_cast<QRgb *>(bitmap.scanLine(y));
             std::fill(row, row + width, pixel);
