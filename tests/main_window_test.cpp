@@ -547,6 +547,8 @@ void MainWindowTest::toleranceBoxSetsBand4_data()
     QTest::newRow("point_text_stays") << "+- 0.25% C" << -1 << int(gold) << "+- 5% J";
     QTest::newRow("lower_case_j_stays") << "+- 5% j" << -1 << int(gold) << "+- 5% J";
     QTest::newRow("leading_space_stays") << " +- 1% F" << -1 << int(gold) << "+- 5% J";
+    // A prefix of "+- 10% K" and "+- 1% F" stays as typed: nothing completes it.
+    QTest::newRow("prefix_stays") << "+- 1" << -1 << int(gold) << "+- 5% J";
     QTest::newRow("typed_comma_item") << "+- 0,25% C" << -1 << int(blue) << "+- 0.25% C";
     QTest::newRow("picked_K") << "" << 0 << int(silver) << "+- 10% K";
     QTest::newRow("picked_F") << "" << 2 << int(brown) << "+- 1% F";
