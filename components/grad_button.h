@@ -74,7 +74,7 @@ private:
     TColor m_FontColor = 0xFFFFFF;
 
     // The caption laid out and measured, kept until the text or the font changes, so that
-    // a paint allocates nothing.
+    // a paint neither measures nor lays out the text again.
     QString m_measuredText;
     QStaticText m_preparedCaption;
     QSize m_measuredSize;
