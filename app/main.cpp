@@ -46,8 +46,9 @@ void closeMainWindowOnTerminate()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The name only: a display name would be appended to every window title on X11,
+    // turning the about window's "O Programie..." into "O Programie... — Pasmik".
     QApplication::setApplicationName(kApplicationTitle);
-    QApplication::setApplicationDisplayName(kApplicationTitle);
     QApplication::setWindowIcon(ApplicationIcon());
     closeMainWindowOnTerminate();
 
