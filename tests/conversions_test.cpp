@@ -1,5 +1,6 @@
 // GradButton3Click and GradButton2Click on an in-memory window: the tables of cases, the
 // three errors with nothing changed, and the tolerance box matching.
+#include "colour_names.h"
 #include "model/conversion_error.h"
 #include "model/conversions.h"
 #include "model/memory_view.h"
@@ -11,20 +12,7 @@
 
 namespace {
 
-enum Colour : ColourCode {
-    silver = 0,
-    gold,
-    black,
-    brown,
-    red,
-    orange,
-    yellow,
-    green,
-    blue,
-    violet,
-    grey,
-    white
-};
+using Colour = ColourName;
 
 // The tables are written with ","; with "." the same cases read with "." in every number.
 std::string withSeparator(std::string text, DecimalSeparator separator)

@@ -2,6 +2,7 @@
 // GradButton2Click through the real buttons, the error box, PopupMenu1..4, the dressing.
 #include "app/about/about_window.h"
 #include "app/main_window.h"
+#include "colour_names.h"
 #include "components/grad_button.h"
 #include "components/grad_panel.h"
 #include "components/panel_base.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-// The panel colours and names of Part 1.1's colour table, by colour code.
+// The panel colours and names of the colour code, by colour code.
 struct Colour
 {
     const char *name;
@@ -44,21 +45,6 @@ const Colour kColour[] = {
     {"Fioletowy", 0x800080},
     {"Szary", 0xC0C0C0},
     {"Biały", 0xFFFFFF},
-};
-
-enum Code : int {
-    silver = 0,
-    gold,
-    black,
-    brown,
-    red,
-    orange,
-    yellow,
-    green,
-    blue,
-    violet,
-    grey,
-    white
 };
 
 using Bands = QList<int>; // colour codes of bands 1..4
