@@ -16,6 +16,6 @@ trap 'rm -rf "$work"' EXIT
 cp fuzz/corpus/* "$work"/
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=detect_leaks=1
-./build-fuzz/fuzz/pasmik-fuzz-resistance -runs="$runs" -seed=1 -max_len=256 \
+./build-fuzz/fuzz/pasmik-fuzz-resistance -runs="$runs" -max_len=256 \
     -print_final_stats=1 -artifact_prefix=build-fuzz/ "$work" 2>&1 | tail -n 25
 echo "fuzz: $runs inputs, no crash, no sanitizer report"
