@@ -88,6 +88,31 @@ void BM_BareWindowStartUp(benchmark::State &state)
 }
 BENCHMARK(BM_BareWindowStartUp)->Unit(benchmark::kMicrosecond);
 
+// The construction alone, without showing: how the start-up splits into building and painting.
+template<typename MakeWindow> void runConstruction(benchmark::State &state, MakeWindow make)
+{
+    for (auto _ : state) {
+        auto window = make();
+        benchmark::DoNotOptimize(window.get());
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Form1Construction(benchmark::State &state)
+{
+    runConstruction(state, [] { return std::make_unique<TForm1>(); });
+}
+BENCHMARK(BM_Form1Construction)->Unit(benchmark::kMicrosecond);
+
+void BM_BareWindowConstruction(benchmark::State &state)
+{
+    runConstruction(state, makeBareWindow);
+}
+BENCHMARK(BM_BareWindowConstruction)->Unit(benchmark::kMicrosecond);
+
 void BM_Form1Repaint(benchmark::State &state)
 {
     TForm1 form;
