@@ -26,7 +26,7 @@ class QWidget;
     ITEM(Zielony1, Zielony1Click, "Zielony", 1, 7, 0x008000, 0x000000)                             \
     ITEM(Niebieski1, Niebieski1Click, "Niebieski", 1, 8, 0x4000FF, 0x000000)                       \
     ITEM(Fioletowy1, Fioletowy1Click, "Fioletowy", 1, 9, 0x800080, 0x000000)                       \
-    ITEM(Szary1, Szary1Click, "Szary", 1, 10, 0xC0C0C0, 0x000000)                                  \
+    ITEM(Szary1, Szary1Click, "Szary", 1, 10, 0x808080, 0x000000)                                  \
     ITEM(Biay1, Biay1Click, "Biały", 1, 11, 0xFFFFFF, 0x000000)                                    \
     ITEM(Czarny3, Czarny3Click, "Czarny", 2, 2, 0x000000, 0xFFFFFF)                                \
     ITEM(Brzowy3, Brzowy3Click, "Brązowy", 2, 3, 0x804000, 0x000000)                               \
@@ -36,7 +36,7 @@ class QWidget;
     ITEM(Zielony3, Zielony3Click, "Zielony", 2, 7, 0x008000, 0x000000)                             \
     ITEM(Niebieski3, Niebieski3Click, "Niebieski", 2, 8, 0x4000FF, 0x000000)                       \
     ITEM(Fioletowy3, Fioletowy3Click, "Fioletowy", 2, 9, 0x800080, 0x000000)                       \
-    ITEM(Szary3, Szary3Click, "Szary", 2, 10, 0xC0C0C0, 0x000000)                                  \
+    ITEM(Szary3, Szary3Click, "Szary", 2, 10, 0x808080, 0x000000)                                  \
     ITEM(Biay3, Biay3Click, "Biały", 2, 11, 0xFFFFFF, 0x000000)                                    \
     ITEM(Srebrny2, Srebrny2Click, "Srebrny", 3, 0, 0xC0C0C0, 0x000000)                             \
     ITEM(Zoty2, Zoty2Click, "Złoty", 3, 1, 0xEFB505, 0x000000)                                     \
@@ -55,7 +55,7 @@ class QWidget;
     ITEM(Zielony4, Zielony4Click, "Zielony", 4, 7, 0x008000, 0x000000)                             \
     ITEM(Niebieski4, Niebieski4Click, "Niebieski", 4, 8, 0x4000FF, 0x000000)                       \
     ITEM(Fioletowy4, Fioletowy4Click, "Fioletowy", 4, 9, 0x800080, 0x000000)                       \
-    ITEM(Szary4, Szary4Click, "Szary", 4, 10, 0xC0C0C0, 0x000000)
+    ITEM(Szary4, Szary4Click, "Szary", 4, 10, 0x808080, 0x000000)
 
 // The characters an access key may take, in the order they are handed out.
 inline constexpr char16_t kAccessKeyCharacters[] = u"1234567890ABCDEFGHIJKLMNOPQRSTUVWXYZ";

@@ -12,8 +12,7 @@ const std::array<ColourInfo, kColourCount> kColours = {{
     {"Zielony", clGreen},
     {"Niebieski", clBlue},
     {"Fioletowy", clPurple},
-    {"Szary",
-        clSilver}, // the same value as silver, not 0x808080, as the bands have always shown it
+    {"Szary", clGray}, // darker than silver, so the two never look alike on a band
     {"Biały", clWhite},
 }};
 
@@ -46,7 +45,7 @@ constexpr std::array<Extended, 10> kMultipliers = {
     10000000.0L,
 };
 
-// Band 4's texts use a full stop and differ from the box's items; "+- 0.5 D" has no per-cent sign.
+// Band 4's texts use a full stop and differ from the box's items.
 struct ToleranceEntry
 {
     ColourCode code;
@@ -57,7 +56,7 @@ constexpr std::array<ToleranceEntry, 8> kToleranceTexts = {{
     {1, "+- 5% J"},
     {3, "+- 1% F"},
     {4, "+- 2% G"},
-    {7, "+- 0.5 D"},
+    {7, "+- 0.5% D"},
     {8, "+- 0.25% C"},
     {9, "+- 0.10% B"},
     {10, "+- 0.05% A"},

@@ -81,7 +81,7 @@ TEST(Cli, ColourToResistanceWritesTheFieldsAndPrintsTheMultiplierWithAPoint)
         U',');
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("Multiplier=0.01\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Opor=0,47\nTol=+- 0.5 D\nk=0,00047 k\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Opor=0,47\nTol=+- 0.5% D\nk=0,00047 k\n"), std::string::npos) << r.out;
 }
 
 TEST(Cli, EachFailedStepPrintsAnErrorLineWhereItHappensAndTheRunGoesOn)
@@ -96,6 +96,16 @@ TEST(Cli, EachFailedStepPrintsAnErrorLineWhereItHappensAndTheRunGoesOn)
           "error=Wartości '0,01' nie da się zapisać czterema paskami (zakres od 0,1 Ω do 990 MΩ)\n"
           "p1=00FFFF\np2=800080\np3=000000\n";
     EXPECT_EQ(r.out.substr(0, expectedStart.size()), expectedStart);
+}
+
+// Grey and silver are told apart on the resistor: grey is the darker one.
+TEST(Cli, GreyAndSilverBandsPrintDifferentColours)
+{
+    const Result r = runCli({"kolor", "1", "10", "kolor", "3", "0", "kolor", "4", "10"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("p1=808080\np2=000000\np3=C0C0C0\np4=808080\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("ToleranceText=+- 0.05% A\n"), std::string::npos) << r.out;
 }
 
 TEST(Cli, KolorIgnoresWhatTheBandDoesNotAccept)

@@ -59,7 +59,7 @@ const AcceptedCase kAccepted[] = {
     {"band1_green", 1, 7, 0x008000, "Zielony"},
     {"band1_blue", 1, 8, 0xFF0000, "Niebieski"},
     {"band1_violet", 1, 9, 0x800080, "Fioletowy"},
-    {"band1_grey_is_silver_coloured", 1, 10, 0xC0C0C0, "Szary"},
+    {"band1_grey", 1, 10, 0x808080, "Szary"},
     {"band1_white", 1, 11, 0xFFFFFF, "Biały"},
     {"band2_black", 2, 2, 0x000000, "Czarny"},
     {"band2_white", 2, 11, 0xFFFFFF, "Biały"},
@@ -72,7 +72,7 @@ const AcceptedCase kAccepted[] = {
     {"band4_green", 4, 7, 0x008000, "Zielony"},
     {"band4_blue", 4, 8, 0xFF0000, "Niebieski"},
     {"band4_violet", 4, 9, 0x800080, "Fioletowy"},
-    {"band4_grey", 4, 10, 0xC0C0C0, "Szary"},
+    {"band4_grey", 4, 10, 0x808080, "Szary"},
 };
 
 class KolorAccepted : public KolorTest, public testing::WithParamInterface<AcceptedCase>
@@ -108,7 +108,7 @@ TEST_F(KolorTest, StoresEachBandsValue)
     Kolor(state, view, 3, 9);
     EXPECT_EQ(state.Multiplier, 10000000.0L);
     Kolor(state, view, 4, 7);
-    EXPECT_EQ(state.ToleranceText, "+- 0.5 D"); // eight characters, no per-cent sign
+    EXPECT_EQ(state.ToleranceText, "+- 0.5% D");
     Kolor(state, view, 4, 8);
     EXPECT_EQ(state.ToleranceText, "+- 0.25% C"); // a full stop, not the list item's comma
     Kolor(state, view, 4, 9);

@@ -43,7 +43,7 @@ const Colour kColour[] = {
     {"Zielony", 0x008000},
     {"Niebieski", 0xFF0000},
     {"Fioletowy", 0x800080},
-    {"Szary", 0xC0C0C0},
+    {"Szary", 0x808080},
     {"Biały", 0xFFFFFF},
 };
 
@@ -429,7 +429,7 @@ void MainWindowTest::colourToResistance_data()
                                    << "0,0047 k"
                                    << "0.0047 k";
     QTest::newRow("47_silver_green") << Bands {yellow, violet, silver, green} << "0,47"
-                                     << "+- 0.5 D"
+                                     << "+- 0.5% D"
                                      << "0,00047 k"
                                      << "0.00047 k";
     QTest::newRow("1_silver_silver") << Bands {black, brown, silver, silver} << "0,01"
@@ -539,7 +539,7 @@ void MainWindowTest::toleranceBoxSetsBand4_data()
     QTest::newRow("picked_K") << "" << 0 << int(silver) << "+- 10% K";
     QTest::newRow("picked_F") << "" << 2 << int(brown) << "+- 1% F";
     QTest::newRow("picked_G") << "" << 3 << int(red) << "+- 2% G";
-    QTest::newRow("picked_D") << "" << 4 << int(green) << "+- 0.5 D";
+    QTest::newRow("picked_D") << "" << 4 << int(green) << "+- 0.5% D";
     QTest::newRow("picked_C") << "" << 5 << int(blue) << "+- 0.25% C";
     QTest::newRow("picked_B") << "" << 6 << int(violet) << "+- 0.10% B";
     QTest::newRow("picked_A") << "" << 7 << int(grey) << "+- 0.05% A";
@@ -715,7 +715,7 @@ void MainWindowTest::menuHandlers_data()
         {"Zielony1", 1, 7, 0x008000, 0},
         {"Niebieski1", 1, 8, 0x4000FF, 0},
         {"Fioletowy1", 1, 9, 0x800080, 0},
-        {"Szary1", 1, 10, 0xC0C0C0, 0},
+        {"Szary1", 1, 10, 0x808080, 0},
         {"Biay1", 1, 11, 0xFFFFFF, 0},
         {"Czarny3", 2, 2, 0x000000, 0xFFFFFF},
         {"Brzowy3", 2, 3, 0x804000, 0},
@@ -725,7 +725,7 @@ void MainWindowTest::menuHandlers_data()
         {"Zielony3", 2, 7, 0x008000, 0},
         {"Niebieski3", 2, 8, 0x4000FF, 0},
         {"Fioletowy3", 2, 9, 0x800080, 0},
-        {"Szary3", 2, 10, 0xC0C0C0, 0},
+        {"Szary3", 2, 10, 0x808080, 0},
         {"Biay3", 2, 11, 0xFFFFFF, 0},
         {"Srebrny2", 3, 0, 0xC0C0C0, 0},
         {"Zoty2", 3, 1, 0xEFB505, 0},
@@ -744,7 +744,7 @@ void MainWindowTest::menuHandlers_data()
         {"Zielony4", 4, 7, 0x008000, 0},
         {"Niebieski4", 4, 8, 0x4000FF, 0},
         {"Fioletowy4", 4, 9, 0x800080, 0},
-        {"Szary4", 4, 10, 0xC0C0C0, 0},
+        {"Szary4", 4, 10, 0x808080, 0},
     };
     for (const Row &row : rows)
         QTest::newRow(row.item) << row.item << row.band << row.code << row.fill << row.ring;
