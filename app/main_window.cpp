@@ -95,6 +95,8 @@ void TForm1::createControls()
         auto *result = new QLabel(text, parent);
         result->setObjectName(QLatin1String(name));
         result->setFont(font);
+        // c1..c4 and k show the model's texts, which are never markup.
+        result->setTextFormat(Qt::PlainText);
         return result;
     };
     const QFont formFont = font();
@@ -287,7 +289,7 @@ void TForm1::GradButton2Click()
         ::GradButton2Click(m_state, *this, m_decimalSeparator);
     } catch (const ConversionError &error) {
         // Qt lets no exception cross its event loop, so the box is shown here.
-        showErrorBox(error.what());
+        showErrorBox(error.message());
     }
 }
 
@@ -307,6 +309,8 @@ void TForm1::showErrorBox(const std::string &message)
     QMessageBox box(QMessageBox::Critical, kApplicationTitle,
         QString::fromStdString(ErrorBoxText(message)), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("ErrorBox"));
+    // The message quotes what the user typed: tags, entities and <img> stay characters.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

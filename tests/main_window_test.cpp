@@ -11,12 +11,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -67,6 +69,11 @@ struct SeenBox
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    Qt::TextFormat textFormat = Qt::AutoText; // how the box's label reads its text
+    QImage picture;                           // the box as it was shown
+    int textWidth = 0;    // the width the label's text takes as the label lays it out
+    int literalWidth = 0; // the width of the text's characters, one after another
+    bool wrapped = false; // a long text is broken into lines, so is narrower than its run
 };
 
 // Runs `action`, answering the first modal message box it opens with OK.
@@ -85,12 +92,47 @@ SeenBox answerErrorBox(const std::function<void()> &action)
         seen.title = box->windowTitle();
         seen.icon = box->icon();
         seen.buttons = box->standardButtons();
+        if (const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            seen.textFormat = label->textFormat();
+            seen.textWidth = label->sizeHint().width();
+            seen.literalWidth = label->fontMetrics().horizontalAdvance(label->text());
+            seen.wrapped = label->wordWrap();
+        }
+        seen.picture = box->grab().toImage();
         box->button(QMessageBox::Ok)->click();
     });
     poll.start();
     action();
     poll.stop();
     return seen;
+}
+
+// A picture of one colour, found nowhere else in the window or its boxes, written once per
+// run: if a box ever shows it, the box loaded a file that a typed text named.
+constexpr QRgb kBaitColour = 0xFFFF00FF;
+QString baitPicturePath()
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bait.png"));
+    if (!QFile::exists(path)) {
+        QImage picture(48, 48, QImage::Format_RGB32);
+        picture.fill(kBaitColour);
+        picture.save(path);
+    }
+    return path;
+}
+
+bool showsColour(const QImage &image, QRgb colour)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            if ((line[x] | 0xFF000000) == colour)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -122,6 +164,8 @@ private slots:
     void toleranceBoxSetsBand4();
     void errorBox_data();
     void errorBox();
+    void errorBoxShowsTypedTextAsTyped_data();
+    void errorBoxShowsTypedTextAsTyped();
 
     void menuItems_data();
     void menuItems();
@@ -615,6 +659,40 @@ void MainWindowTest::errorBox()
     QCOMPARE(m_form->Opor->text(), opor);
     QCOMPARE(m_form->Tol->currentText(), QStringLiteral("+- 0,25% C"));
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void MainWindowTest::errorBoxShowsTypedTextAsTyped_data()
+{
+    QTest::addColumn<QString>("opor");
+
+    QTest::newRow("bold_tags") << QStringLiteral("<b>47</b>");
+    QTest::newRow("entity") << QStringLiteral("&lt;");
+    QTest::newRow("picture") << QStringLiteral("<img src=\"%1\">").arg(baitPicturePath());
+    QTest::newRow("file_url_picture")
+        << QStringLiteral("<img src=\"file://%1\" width=48 height=48>").arg(baitPicturePath());
+    QTest::newRow("nul_inside") << QStringLiteral("4") + QChar(0) + QStringLiteral("7");
+    QTest::newRow("nul_before_markup")
+        << QChar(0) + QStringLiteral("<img src=\"%1\">").arg(baitPicturePath());
+}
+
+void MainWindowTest::errorBoxShowsTypedTextAsTyped()
+{
+    QFETCH(QString, opor);
+
+    QVERIFY(QFile::exists(baitPicturePath()));
+    m_form->Opor->setText(opor);
+    QCOMPARE(m_form->Opor->text(), opor); // the edit keeps every character, NUL included
+    const SeenBox box
+        = answerErrorBox([this] { QTest::mouseClick(m_form->GradButton2, Qt::LeftButton); });
+    QVERIFY(box.shown);
+    // Every character as typed, also after a NUL, and nothing read as markup or entity.
+    QCOMPARE(box.text, QStringLiteral("'%1' is not a valid floating point value.").arg(opor));
+    QCOMPARE(box.textFormat, Qt::PlainText);
+    // Markup read as such would drop the tags and shrink "&lt;" to one character.
+    QVERIFY2(box.wrapped || box.textWidth >= box.literalWidth,
+        qPrintable(QStringLiteral("%1 < %2").arg(box.textWidth).arg(box.literalWidth)));
+    QVERIFY2(!showsColour(box.picture, kBaitColour), "the box loaded the picture the text names");
+    QVERIFY(!showsColour(windowImage(), kBaitColour));
 }
 
 void MainWindowTest::menuItems_data()
