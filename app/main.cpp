@@ -3,6 +3,7 @@
 #include "app/about/about_window.h"
 #include "app/app_icon.h"
 #include "app/main_window.h"
+#include "app/system_translations.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -50,6 +51,7 @@ int main(int argc, char *argv[])
     // turning the about window's "O Programie..." into "O Programie... — Pasmik".
     QApplication::setApplicationName(kApplicationTitle);
     QApplication::setWindowIcon(ApplicationIcon());
+    InstallSystemTranslations();
     closeMainWindowOnTerminate();
 
     Form1 = new TForm1;

@@ -7,7 +7,7 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-de
        fonts-dejavu-core fonts-liberation2)
 test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
       desktop-file-utils appstream python3 file dpkg-dev)
-run=(xvfb xauth xdotool imagemagick)
+run=(xvfb xauth xdotool imagemagick qt6-translations-l10n)
 
 want=()
 [ $# -eq 0 ] && set -- build test run
