@@ -73,6 +73,22 @@ protected:
     }
 };
 
+// A picture drawn one to one in logical pixels. QLabel smooths a picture up to a device pixel
+// ratio above 1, which blurs these small drawings; drawn by the painter, each picture pixel
+// becomes a block of whole device pixels in its own colour.
+class PictureLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(contentsRect().topLeft(), pixmap());
+    }
+};
+
 // Every pure white pixel becomes see-through: no pixel uses the GIF's transparent entry, so
 // Qt's reader leaves the white ones opaque.
 QImage loadPicture(const QString &path, bool transparent)
@@ -99,7 +115,7 @@ QImage loadPicture(const QString &path, bool transparent)
 QLabel *addPicture(
     QWidget *parent, const char *name, QPoint at, const QString &path, bool transparent)
 {
-    auto *picture = new QLabel(parent);
+    auto *picture = new PictureLabel(parent);
     picture->setObjectName(QLatin1String(name));
     const QPixmap pixmap = QPixmap::fromImage(loadPicture(path, transparent));
     picture->setPixmap(pixmap);

@@ -1,0 +1,280 @@
+// Tests of TForm1 and TForm2 on a screen with a device pixel ratio above 1 (QT_SCALE_FACTOR):
+// the windows keep their sizes in logical pixels, and the painted parts (TGradPan's gradient
+// bands, bevels and frames, TGradButton's face and bevel, TPanel's band panels and borders,
+// the window's own painting, the pictures) cover whole device pixels, with no seam, gap or
+// blended colour, at the first frame and after partial repaints.
+#include "app/about/about_window.h"
+#include "app/main_window.h"
+#include "components/grad_button.h"
+#include "components/panel_base.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The ratio the test expects the screen to have; the test is run once per ratio.
+qreal expectedRatio()
+{
+    return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+}
+
+QImage renderAtRatio1(QWidget &window)
+{
+    QImage image(window.size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta); // shows wherever nothing was painted
+    window.render(&image);
+    return image;
+}
+
+// What the window shows on the screen: its backing store, in device pixels. The raster
+// backing stores of the offscreen and X11 platforms paint into an image.
+QImage shownImage(QWidget &window)
+{
+    const auto *image = dynamic_cast<const QImage *>(window.backingStore()->paintDevice());
+    return image ? image->convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+// Waits, boundedly, until `widget` has been painted at least once more.
+bool waitForPaint(QWidget *widget, const std::function<void()> &change)
+{
+    struct Watcher : QObject
+    {
+        bool painted = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            painted = painted || event->type() == QEvent::Paint;
+            return false;
+        }
+    } watcher;
+    widget->installEventFilter(&watcher);
+    change();
+    const bool painted = QTest::qWaitFor([&] { return watcher.painted; }, 5000);
+    widget->removeEventFilter(&watcher);
+    QCoreApplication::processEvents(); // any other update of the same frame
+    return painted;
+}
+
+// Which logical pixels of the window the comparison leaves out.
+class Mask
+{
+public:
+    explicit Mask(QSize size)
+        : m_size(size)
+        , m_out(std::size_t(size.width() * size.height()), false)
+    { }
+    bool contains(int x, int y) const { return m_out[index(x, y)]; }
+    void add(const QRect &rect)
+    {
+        const QRect r = rect.intersected(QRect(QPoint(0, 0), m_size));
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x)
+                m_out[index(x, y)] = true;
+        }
+    }
+
+private:
+    std::size_t index(int x, int y) const { return std::size_t(y * m_size.width() + x); }
+    QSize m_size;
+    std::vector<bool> m_out;
+};
+
+// Glyphs are drawn anew for each ratio, so the texts are left out: the logical pixels where
+// the window at ratio 1 differs with and without its texts, grown by two pixels for the wider
+// reach of glyphs at a higher ratio. Returns false when no text was found.
+bool addTextPixels(QWidget &window, Mask &mask)
+{
+    const QImage withText = renderAtRatio1(window);
+    QList<QPair<QLabel *, QString>> labels;
+    for (QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue; // a picture, or an empty caption
+        labels.append({label, label->text()});
+        label->setText(QString());
+    }
+    QList<QPair<TGradButton *, QString>> buttons;
+    for (TGradButton *button : window.findChildren<TGradButton *>()) {
+        buttons.append({button, button->text()});
+        button->setText(QString());
+    }
+    const QImage withoutText = renderAtRatio1(window);
+    for (const auto &[label, text] : labels)
+        label->setText(text);
+    for (const auto &[button, text] : buttons)
+        button->setText(text);
+
+    bool found = false;
+    for (int y = 0; y < withText.height(); ++y) {
+        for (int x = 0; x < withText.width(); ++x) {
+            if (withText.pixel(x, y) != withoutText.pixel(x, y)) {
+                mask.add(QRect(x - 2, y - 2, 5, 5));
+                found = true;
+            }
+        }
+    }
+    return found;
+}
+
+// A short account of the first few pixels that differ, for the failure message.
+struct Mismatches
+{
+    int count = 0;
+    QString first;
+    void add(QWidget &window, QPoint logical, QPoint device, QRgb seen, QRgb expected)
+    {
+        if (++count > 8)
+            return;
+        const QWidget *child = window.childAt(logical);
+        first += QStringLiteral("\n  device (%1, %2), logical (%3, %4) in %5: %6, expected %7")
+                     .arg(device.x())
+                     .arg(device.y())
+                     .arg(logical.x())
+                     .arg(logical.y())
+                     .arg(child ? child->objectName() : window.objectName())
+                     .arg(seen & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                     .arg(expected & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+    }
+};
+
+using Scenario = std::function<bool(TForm1 &form, TForm2 &about)>; // false: a paint never came
+
+} // namespace
+
+Q_DECLARE_METATYPE(Scenario)
+
+class HiDpiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void paintedPartsCoverWholeDevicePixels_data();
+    void paintedPartsCoverWholeDevicePixels();
+
+private:
+    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<TForm2> m_about;
+};
+
+void HiDpiTest::initTestCase()
+{
+    QVERIFY2(expectedRatio() > 1, "run with QT_SCALE_FACTOR above 1, e.g. 2 or 1.5");
+}
+
+void HiDpiTest::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_about = std::make_unique<TForm2>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QCOMPARE(m_form->devicePixelRatio(), expectedRatio());
+}
+
+void HiDpiTest::cleanup()
+{
+    m_about.reset();
+    m_form.reset();
+}
+
+void HiDpiTest::paintedPartsCoverWholeDevicePixels_data()
+{
+    QTest::addColumn<bool>("aboutWindow");
+    QTest::addColumn<Scenario>("scenario");
+
+    const Scenario nothing = [](TForm1 &, TForm2 &) { return true; };
+    QTest::newRow("main_first_frame") << false << nothing;
+    // Only the changed controls repaint, each over its own rectangle, which at a fractional
+    // ratio starts inside a device pixel.
+    QTest::newRow("main_bands_and_k_repainted") << false << Scenario([](TForm1 &form, TForm2 &) {
+        return waitForPaint(form.p2, [&] {
+            form.Kolor(1, 10); // grey
+            form.Kolor(2, 5);  // orange
+            form.Kolor(4, 0);  // silver
+            form.Opor->setText(QStringLiteral("68000"));
+            form.GradButton2Click();
+        });
+    });
+    QTest::newRow("main_button_held_down") << false << Scenario([](TForm1 &form, TForm2 &) {
+        return waitForPaint(form.GradButton3, [&] { form.GradButton3->setDown(true); });
+    });
+    QTest::newRow("about_first_frame") << true << Scenario([](TForm1 &, TForm2 &about) {
+        about.Show();
+        return QTest::qWaitForWindowExposed(&about);
+    });
+}
+
+void HiDpiTest::paintedPartsCoverWholeDevicePixels()
+{
+    QFETCH(bool, aboutWindow);
+    QFETCH(Scenario, scenario);
+
+    QVERIFY(scenario(*m_form, *m_about));
+    QWidget &window = aboutWindow ? static_cast<QWidget &>(*m_about) : *m_form;
+    const qreal ratio = window.devicePixelRatio();
+    const QImage shown = shownImage(window);
+    QVERIFY(!shown.isNull());
+    const QSize size = window.size();
+    QCOMPARE(size, aboutWindow ? QSize(246, 242) : QSize(548, 320)); // logical, as designed
+    QCOMPARE(shown.size(), QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)));
+
+    const QImage reference = renderAtRatio1(window);
+    Mask mask(size);
+    QVERIFY(addTextPixels(window, mask));
+    // The edit field and the tolerance box are standard controls: the style draws their
+    // frames and fields for the ratio itself, smoothed, which is not ours to match.
+    if (!aboutWindow) {
+        for (const QWidget *control :
+            {static_cast<QWidget *>(m_form->Opor), static_cast<QWidget *>(m_form->Tol)})
+            mask.add(QRect(control->mapTo(&window, QPoint(0, 0)), control->size()));
+    }
+
+    // Each device pixel shows the colour of one of the logical pixels it overlaps; at a whole
+    // ratio that is exactly one, so each logical pixel becomes a block of one colour.
+    Mismatches mismatches;
+    for (int dy = 0; dy < shown.height(); ++dy) {
+        const int y0 = int(std::floor(dy / ratio));
+        const int y1 = qMin(int(std::ceil((dy + 1) / ratio)) - 1, size.height() - 1);
+        for (int dx = 0; dx < shown.width(); ++dx) {
+            const int x0 = int(std::floor(dx / ratio));
+            const int x1 = qMin(int(std::ceil((dx + 1) / ratio)) - 1, size.width() - 1);
+            bool masked = false, matched = false;
+            for (int y = y0; y <= y1 && !masked; ++y) {
+                for (int x = x0; x <= x1 && !masked; ++x) {
+                    masked = mask.contains(x, y);
+                    matched = matched || reference.pixel(x, y) == shown.pixel(dx, dy);
+                }
+            }
+            if (!masked && !matched)
+                mismatches.add(
+                    window, {x0, y0}, {dx, dy}, shown.pixel(dx, dy), reference.pixel(x0, y0));
+        }
+    }
+    QVERIFY2(mismatches.count == 0,
+        qPrintable(
+            QStringLiteral("%1 device pixels differ at ratio %2:").arg(mismatches.count).arg(ratio)
+            + mismatches.first));
+}
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    HiDpiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "hidpi_test.moc"
