@@ -61,6 +61,16 @@ struct XpMenuColors
     QColor text = ToQColor(clMenuText);
 };
 
+// A one-pixel outline along the inside of `rect`, as four filled rectangles: a pen line lies
+// across pixel edges and, above a device pixel ratio of 1, would cover half pixels or shift.
+void frameRect(QPainter *painter, const QRect &rect, const QColor &colour)
+{
+    painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+    painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+    painter->fillRect(QRect(rect.left(), rect.top() + 1, 1, rect.height() - 2), colour);
+    painter->fillRect(QRect(rect.right(), rect.top() + 1, 1, rect.height() - 2), colour);
+}
+
 class XpMenuStyle : public QProxyStyle
 {
 public:
@@ -120,9 +130,7 @@ public:
             return;
         }
         if (element == PE_FrameMenu) {
-            painter->setPen(colors.frame);
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+            frameRect(painter, option->rect, colors.frame);
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -143,15 +151,18 @@ public:
         const QRect iconColumn(r.left(), r.top(), kIconColumnWidth, r.height());
         painter->save();
         if (item->state & State_Selected) {
-            painter->setPen(colors.selectionBorder);
-            painter->setBrush(colors.selection);
-            painter->drawRect(r.adjusted(1, 0, -2, -1));
+            const QRect selection = r.adjusted(1, 0, -1, 0);
+            painter->fillRect(selection, colors.selection);
+            frameRect(painter, selection, colors.selectionBorder);
         } else {
             painter->fillRect(r, colors.face);
             painter->fillRect(iconColumn, colors.iconColumn);
         }
         if (!item->icon.isNull()) {
             const QPixmap swatch = item->icon.pixmap(16, 16);
+            // Enlarged pixel for pixel: the menu's painter comes with smoothing on above a
+            // device pixel ratio of 1, which would blur the swatch's edges.
+            painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
             painter->drawPixmap(iconColumn.left() + (kIconColumnWidth - 16) / 2,
                 iconColumn.top() + (r.height() - 16) / 2, swatch);
         }

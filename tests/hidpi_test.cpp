@@ -1,8 +1,9 @@
-// Tests of TForm1 and TForm2 on a screen with a device pixel ratio above 1 (QT_SCALE_FACTOR):
-// the windows keep their sizes in logical pixels, and the painted parts (TGradPan's gradient
-// bands, bevels and frames, TGradButton's face and bevel, TPanel's band panels and borders,
-// the window's own painting, the pictures) cover whole device pixels, with no seam, gap or
-// blended colour, at the first frame and after partial repaints.
+// Tests of TForm1, its band menus and TForm2 on a screen with a device pixel ratio above 1
+// (QT_SCALE_FACTOR): the windows keep their sizes in logical pixels, and the painted parts
+// (TGradPan's gradient bands, bevels and frames, TGradButton's face and bevel, TPanel's band panels
+// and borders, the window's own painting, the pictures, the menus' faces and swatches) cover whole
+// device pixels, with no seam, gap or blended colour, at the first frame and after partial
+// repaints.
 #include "app/about/about_window.h"
 #include "app/main_window.h"
 #include "components/grad_button.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include <cmath>
@@ -20,6 +22,8 @@
 #include <memory>
 
 namespace {
+
+constexpr int kMenuSwatchColumn = 24; // the band menus' column of colour swatches
 
 // The ratio the test expects the screen to have; the test is run once per ratio.
 qreal expectedRatio()
@@ -92,6 +96,13 @@ private:
 // reach of glyphs at a higher ratio. Returns false when no text was found.
 bool addTextPixels(QWidget &window, Mask &mask)
 {
+    if (auto *menu = qobject_cast<QMenu *>(&window)) {
+        // An item without its caption would narrow the menu, so its caption's place is left
+        // out instead: everything right of the swatch column.
+        for (QAction *action : menu->actions())
+            mask.add(menu->actionGeometry(action).adjusted(kMenuSwatchColumn, 0, 0, 0));
+        return !menu->actions().isEmpty();
+    }
     const QImage withText = renderAtRatio1(window);
     QList<QPair<QLabel *, QString>> labels;
     for (QLabel *label : window.findChildren<QLabel *>()) {
@@ -189,14 +200,14 @@ void HiDpiTest::cleanup()
 
 void HiDpiTest::paintedPartsCoverWholeDevicePixels_data()
 {
-    QTest::addColumn<bool>("aboutWindow");
+    QTest::addColumn<QString>("window"); // "main", "about" or "menu" (band 1's)
     QTest::addColumn<Scenario>("scenario");
 
     const Scenario nothing = [](TForm1 &, TForm2 &) { return true; };
-    QTest::newRow("main_first_frame") << false << nothing;
+    QTest::newRow("main_first_frame") << "main" << nothing;
     // Only the changed controls repaint, each over its own rectangle, which at a fractional
     // ratio starts inside a device pixel.
-    QTest::newRow("main_bands_and_k_repainted") << false << Scenario([](TForm1 &form, TForm2 &) {
+    QTest::newRow("main_bands_and_k_repainted") << "main" << Scenario([](TForm1 &form, TForm2 &) {
         return waitForPaint(form.p2, [&] {
             form.Kolor(1, 10); // grey
             form.Kolor(2, 5);  // orange
@@ -205,38 +216,52 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels_data()
             form.GradButton2Click();
         });
     });
-    QTest::newRow("main_button_held_down") << false << Scenario([](TForm1 &form, TForm2 &) {
+    QTest::newRow("main_button_held_down") << "main" << Scenario([](TForm1 &form, TForm2 &) {
         return waitForPaint(form.GradButton3, [&] { form.GradButton3->setDown(true); });
     });
-    QTest::newRow("about_first_frame") << true << Scenario([](TForm1 &, TForm2 &about) {
+    QTest::newRow("about_first_frame") << "about" << Scenario([](TForm1 &, TForm2 &about) {
         about.Show();
         return QTest::qWaitForWindowExposed(&about);
+    });
+    QTest::newRow("band_menu_open") << "menu" << Scenario([](TForm1 &form, TForm2 &) {
+        form.p1Click();
+        return QTest::qWaitForWindowExposed(form.PopupMenu1);
+    });
+    QTest::newRow("band_menu_item_under_pointer") << "menu" << Scenario([](TForm1 &form, TForm2 &) {
+        form.p1Click();
+        return QTest::qWaitForWindowExposed(form.PopupMenu1) && waitForPaint(form.PopupMenu1, [&] {
+            form.PopupMenu1->setActiveAction(form.PopupMenu1->actions().at(1));
+        });
     });
 }
 
 void HiDpiTest::paintedPartsCoverWholeDevicePixels()
 {
-    QFETCH(bool, aboutWindow);
+    QFETCH(QString, window);
     QFETCH(Scenario, scenario);
 
     QVERIFY(scenario(*m_form, *m_about));
-    QWidget &window = aboutWindow ? static_cast<QWidget &>(*m_about) : *m_form;
-    const qreal ratio = window.devicePixelRatio();
-    const QImage shown = shownImage(window);
+    const bool aboutWindow = window == QLatin1String("about");
+    QWidget &shownWindow = aboutWindow    ? static_cast<QWidget &>(*m_about)
+        : window == QLatin1String("menu") ? static_cast<QWidget &>(*m_form->PopupMenu1)
+                                          : *m_form;
+    const qreal ratio = shownWindow.devicePixelRatio();
+    const QImage shown = shownImage(shownWindow);
     QVERIFY(!shown.isNull());
-    const QSize size = window.size();
-    QCOMPARE(size, aboutWindow ? QSize(246, 242) : QSize(548, 320)); // logical, as designed
+    const QSize size = shownWindow.size();
+    if (window != QLatin1String("menu"))
+        QCOMPARE(size, aboutWindow ? QSize(246, 242) : QSize(548, 320)); // logical, as designed
     QCOMPARE(shown.size(), QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)));
 
-    const QImage reference = renderAtRatio1(window);
+    const QImage reference = renderAtRatio1(shownWindow);
     Mask mask(size);
-    QVERIFY(addTextPixels(window, mask));
+    QVERIFY(addTextPixels(shownWindow, mask));
     // The edit field and the tolerance box are standard controls: the style draws their
     // frames and fields for the ratio itself, smoothed, which is not ours to match.
-    if (!aboutWindow) {
+    if (window == QLatin1String("main")) {
         for (const QWidget *control :
             {static_cast<QWidget *>(m_form->Opor), static_cast<QWidget *>(m_form->Tol)})
-            mask.add(QRect(control->mapTo(&window, QPoint(0, 0)), control->size()));
+            mask.add(QRect(control->mapTo(&shownWindow, QPoint(0, 0)), control->size()));
     }
 
     // Each device pixel shows the colour of one of the logical pixels it overlaps; at a whole
@@ -257,7 +282,7 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels()
             }
             if (!masked && !matched)
                 mismatches.add(
-                    window, {x0, y0}, {dx, dy}, shown.pixel(dx, dy), reference.pixel(x0, y0));
+                    shownWindow, {x0, y0}, {dx, dy}, shown.pixel(dx, dy), reference.pixel(x0, y0));
         }
     }
     QVERIFY2(mismatches.count == 0,
