@@ -6,7 +6,8 @@ set -euo pipefail
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
        fonts-dejavu-core fonts-liberation2)
 test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-      desktop-file-utils appstream python3 file dpkg-dev)
+      desktop-file-utils appstream python3 file dpkg-dev
+      qt6-translations-l10n)
 run=(xvfb xauth xdotool imagemagick qt6-translations-l10n)
 
 want=()
