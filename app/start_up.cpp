@@ -1,5 +1,5 @@
-// Start-up (Project1): the application titled "Pasmik", Form1 built and FormCreate run, Form2
-// created hidden, then the main window shown.
+// Start-up (Project1): the application titled "Pasmik", Form1 built and FormCreate run, then
+// the main window shown; Form2 waits until it is first asked for.
 #include "app/start_up.h"
 
 #include "app/about/about_window.h"
@@ -53,8 +53,8 @@ void StartUp(QApplication &app)
     QApplication::setWindowIcon(ApplicationIcon());
     closeMainWindowOnTerminate();
 
+    // Form2 is built on its first showing (ensureForm2), the same window at the same place.
     Form1 = new TForm1;
-    Form2 = new TForm2;
     // A shown tool window would keep the loop alive: closing the main window ends it anyway.
     QObject::connect(Form1, &TForm1::closed, &app, &QCoreApplication::quit);
 
