@@ -1,6 +1,7 @@
 // Tests of the start-up sequence (StartUp, ShutDown): what is shown at start, and the about
 // window Form2, which is built on its first showing and must look as if built at start-up.
 #include "app/about/about_window.h"
+#include "app/app_icon.h"
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "components/grad_button.h"
@@ -25,6 +26,8 @@ private slots:
     void aboutButtonBuildsTheAboutWindowOnce();
     void lateAboutWindowLooksAsIfBuiltAtStartUp();
     void closingTheMainWindowEndsTheLoop();
+    void iconShowsThePictures_data();
+    void iconShowsThePictures();
 
 private:
     static QList<QWidget *> visibleWindows();
@@ -142,6 +145,27 @@ void StartUpTest::closingTheMainWindowEndsTheLoop()
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!timedOut);
     QVERIFY(!Form1->isVisible());
+}
+
+void StartUpTest::iconShowsThePictures_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        QTest::addRow("%dpx", size) << size;
+}
+
+// The icon's pixels are taken from the pictures at build time; they must be those pictures.
+void StartUpTest::iconShowsThePictures()
+{
+    QFETCH(int, size);
+    const QImage picture(QStringLiteral(":/icons/pasmik-%1.png").arg(size));
+    QCOMPARE(picture.size(), QSize(size, size));
+    const QIcon icon = ApplicationIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    const QImage shown = icon.pixmap(QSize(size, size)).toImage();
+    QCOMPARE(shown.size(), QSize(size, size));
+    QVERIFY(shown.convertToFormat(QImage::Format_ARGB32)
+        == picture.convertToFormat(QImage::Format_ARGB32));
 }
 
 int main(int argc, char *argv[])
