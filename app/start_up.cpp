@@ -50,11 +50,15 @@ void StartUp(QApplication &app)
     // The name only: a display name would be appended to every window title on X11,
     // turning the about window's "O Programie..." into "O Programie... — Pasmik".
     QApplication::setApplicationName(kApplicationTitle);
-    QApplication::setWindowIcon(ApplicationIcon());
     closeMainWindowOnTerminate();
 
     // Form2 is built on its first showing (ensureForm2), the same window at the same place.
     Form1 = new TForm1;
+    // The icon follows the main window's native window, still unmapped: the xcb plug-in
+    // converts every icon size when it creates a window and again when the widget hands
+    // the icon over; this way the conversion happens once.
+    Form1->winId();
+    QApplication::setWindowIcon(ApplicationIcon());
     // A shown tool window would keep the loop alive: closing the main window ends it anyway.
     QObject::connect(Form1, &TForm1::closed, &app, &QCoreApplication::quit);
 
