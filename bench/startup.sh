@@ -29,14 +29,31 @@ if ! locale -a 2>/dev/null | grep -qix 'pl_PL.utf-\?8'; then
     export LOCPATH=$work
 fi
 
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
+# Xvfb picks a free display and writes its number to the descriptor once it accepts clients.
+start_xvfb()
+{
+    local fd
+    exec {fd}<> <(:)
+    Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    if read -r -t 30 -u "$fd" display; then
+        exec {fd}>&-
+        return 0
+    fi
+    exec {fd}>&-
+    kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
+    return 1
+}
 display=
-for _ in $(seq 100); do
-    read -r -t 0.1 -u "$fd" display && break
+for _ in 1 2 3; do
+    start_xvfb && break
 done
-[ -n "$display" ] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
+if [ -z "$display" ]; then
+    echo "startup.sh: Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
