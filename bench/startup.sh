@@ -9,6 +9,7 @@ build=${BUILD_DIR:-$root/build}
 runs=${1:-30}
 callgrind_runs=${2:-1}
 
+bash "$root/scripts/deps.sh" build bench
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
