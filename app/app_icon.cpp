@@ -1,14 +1,20 @@
 // ApplicationIcon: the program's icon from the pictures built by resources/make_artwork.py.
 #include "app/app_icon.h"
 
-#include <array>
+#include "app/icon_pixels.h"
+
+#include <QImage>
+#include <QPixmap>
 
 QIcon ApplicationIcon()
 {
     // 32 x 32 is the designed picture; the others serve the desktop's larger and smaller slots.
-    static constexpr std::array kSizes {16, 32, 48, 64, 128, 256};
+    // The pixels are those Qt decodes from resources/icons, taken at build time.
     QIcon icon;
-    for (const int size : kSizes)
-        icon.addFile(QStringLiteral(":/icons/pasmik-%1.png").arg(size), QSize(size, size));
+    for (const IconPixels &picture : kIconPixels) {
+        const QImage image(picture.pixels, picture.size, picture.size, picture.bytesPerLine,
+            QImage::Format(picture.format));
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }

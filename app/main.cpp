@@ -1,68 +1,13 @@
-// Start-up (Project1): the application titled "Pasmik", Form1 built and FormCreate run, Form2
-// created hidden, then the event loop until the main window closes.
-#include "app/about/about_window.h"
-#include "app/app_icon.h"
-#include "app/main_window.h"
-#include "app/system_translations.h"
+// The program entry: start-up, then the event loop until the main window closes.
+#include "app/start_up.h"
 
 #include <QApplication>
-#include <QSocketNotifier>
-
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
-
-namespace {
-
-int g_terminateFds[2] = {-1, -1};
-
-void onTerminate(int)
-{
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(g_terminateFds[0], &byte, 1);
-}
-
-// A session manager's or a script's SIGTERM closes the main window like any other close, so
-// the program ends through its normal path.
-void closeMainWindowOnTerminate()
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_terminateFds) != 0)
-        return;
-    auto *notifier = new QSocketNotifier(g_terminateFds[1], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
-        char byte = 0;
-        [[maybe_unused]] const auto got = ::read(g_terminateFds[1], &byte, 1);
-        if (Form1)
-            Form1->close();
-    });
-    struct sigaction action = {};
-    action.sa_handler = onTerminate;
-    ::sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // The name only: a display name would be appended to every window title on X11,
-    // turning the about window's "O Programie..." into "O Programie... — Pasmik".
-    QApplication::setApplicationName(kApplicationTitle);
-    QApplication::setWindowIcon(ApplicationIcon());
-    InstallSystemTranslations();
-    closeMainWindowOnTerminate();
-
-    Form1 = new TForm1;
-    Form2 = new TForm2;
-    // A shown tool window would keep the loop alive: closing the main window ends it anyway.
-    QObject::connect(Form1, &TForm1::closed, &app, &QCoreApplication::quit);
-
-    Form1->show();
+    StartUp(app);
     const int status = QApplication::exec();
-    delete Form2;
-    Form2 = nullptr;
-    delete Form1;
+    ShutDown();
     return status;
 }

@@ -300,8 +300,7 @@ void TForm1::GradButton3Click()
 
 void TForm1::GradButton4Click()
 {
-    if (Form2)
-        Form2->Show();
+    ensureForm2()->Show();
 }
 
 void TForm1::showErrorBox(const std::string &message)

@@ -1,15 +1,12 @@
 // Benchmarks of the main window TForm1: one full repaint into an image beside one fill of the
 // same image, and start-up up to the first painted frame beside a bare Qt window.
 #include "app/main_window.h"
+#include "bench/bare_window.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 #include <memory>
 
@@ -40,25 +37,6 @@ bool showUntilPainted(QWidget *window)
         QCoreApplication::processEvents();
     window->removeEventFilter(&watch);
     return watch.painted;
-}
-
-// The floor for the start-up: a plain window of the same size with the same kinds of controls.
-std::unique_ptr<QWidget> makeBareWindow()
-{
-    auto window = std::make_unique<QWidget>();
-    window->setFixedSize(548, 320);
-    window->setWindowTitle(QStringLiteral("Pasmik"));
-    auto *label = new QLabel(QStringLiteral("Oporność:"), window.get());
-    label->setGeometry(16, 10, 62, 16);
-    auto *edit = new QLineEdit(QStringLiteral("0"), window.get());
-    edit->setGeometry(96, 8, 81, 21);
-    auto *combo = new QComboBox(window.get());
-    combo->setEditable(true);
-    combo->setGeometry(96, 40, 81, 21);
-    const int lefts[] = {27, 152, 276, 400};
-    for (int left : lefts)
-        (new QPushButton(QStringLiteral("Zamknij"), window.get()))->setGeometry(left, 280, 121, 30);
-    return window;
 }
 
 template<typename MakeWindow> void runStartUp(benchmark::State &state, MakeWindow make)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Pasmik needs to build, test and run, when they are missing.
-# Usage: scripts/deps.sh [build|test|run]...   (default: all of them)
+# Usage: scripts/deps.sh [build|test|run|bench]...   (default: build, test and run)
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -9,6 +9,8 @@ test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
       desktop-file-utils appstream python3 file dpkg-dev
       qt6-translations-l10n)
 run=(xvfb xauth xdotool imagemagick qt6-translations-l10n)
+# bench/startup.sh: the build with its test suites, a Polish locale to compile, Xvfb, callgrind
+bench=(libgtest-dev libbenchmark-dev locales xvfb valgrind)
 
 want=()
 [ $# -eq 0 ] && set -- build test run
@@ -17,6 +19,7 @@ for part in "$@"; do
         build) want+=("${build[@]}") ;;
         test) want+=("${test[@]}") ;;
         run) want+=("${run[@]}") ;;
+        bench) want+=("${bench[@]}") ;;
         *) echo "deps.sh: unknown part '$part'" >&2; exit 2 ;;
     esac
 done

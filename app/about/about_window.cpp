@@ -229,6 +229,13 @@ TForm2::TForm2(QWidget *parent)
 
 TForm2::~TForm2() = default;
 
+TForm2 *ensureForm2()
+{
+    if (!Form2)
+        Form2 = new TForm2;
+    return Form2;
+}
+
 void TForm2::Show()
 {
     show();

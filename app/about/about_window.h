@@ -59,3 +59,7 @@ private:
 };
 
 extern TForm2 *Form2;
+
+// Form2, built the first time it is asked for: a start-up that never shows the about window
+// then decodes none of its pictures and loads none of its fonts.
+TForm2 *ensureForm2();
