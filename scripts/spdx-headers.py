@@ -12,8 +12,9 @@ import pathlib
 import subprocess
 import sys
 
-COPYRIGHT = "SPDX-FileCopyrightText: 2026 Pasmik contributors"
-LICENSE = "SPDX-License-Identifier: {}"
+# Split so that licence scanners do not read these templates as this file's own header.
+TAG = "SPDX-" + "License-Identifier:"
+COPYRIGHT = "SPDX-" + "FileCopyrightText: 2026 Pasmik contributors"
 
 # (file name pattern, comment before, comment after); the first match decides.
 STYLES = [
@@ -60,14 +61,14 @@ def main():
         file = pathlib.Path(top, path)
         text = file.read_text(encoding="utf-8")
         lines = text.splitlines(keepends=True)
-        if any("SPDX-License-Identifier:" in line for line in lines[:5]):
+        if any(TAG in line for line in lines[:5]):
             continue
         missing.append(path)
         if check:
             continue
         before, after = style
         header = [before + COPYRIGHT + after + "\n",
-                  before + LICENSE.format(LICENCES.get(path, "GPL-3.0-or-later")) + after + "\n"]
+                  before + TAG + " " + LICENCES.get(path, "GPL-3.0-or-later") + after + "\n"]
         at = 1 if lines and lines[0].startswith(KEEP_FIRST) else 0
         file.write_text("".join(lines[:at] + header + lines[at:]), encoding="utf-8")
     for path in missing:
