@@ -109,9 +109,11 @@ version=$(dpkg-deb -f "$deb" Version)
 [ "$(zcat "$tmp/deb/usr/share/doc/pasmik/changelog.gz" | dpkg-parsechangelog -l - -S Version)" \
     = "$version" ] || fail "the changelog's newest entry is not $version"
 # lintian, as Debian reads a package: nothing at the error or warning level
-lintian_out=$(lintian --fail-on error,warning "$deb" 2>&1 | grep -v '^running with root privileges') \
-    || fail "lintian: $lintian_out"
-! grep -qE '^[EW]: ' <<<"$lintian_out" || fail "lintian: $lintian_out"
+lintian_rc=0
+lintian_out=$(lintian --fail-on error,warning "$deb" 2>&1) || lintian_rc=$?
+lintian_out=$(grep -v '^running with root privileges' <<<"$lintian_out" || true)
+[ "$lintian_rc" -eq 0 ] && ! grep -qE '^[EW]: ' <<<"$lintian_out" \
+    || fail "lintian (exit $lintian_rc): $lintian_out"
 depends=$(dpkg-deb -f "$deb" Depends)
 for dep in libqt6widgets6 libqt6gui6 fonts-dejavu-core fonts-liberation2; do
     grep -q "$dep" <<<"$depends" || fail "package does not depend on $dep ($depends)"
