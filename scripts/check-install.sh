@@ -16,7 +16,7 @@ appstreamcli validate --no-net resources/org.example.pasmik.metainfo.xml
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" --target pasmik pasmik-cli
+cmake --build "$build" --target pasmik pasmik-cli pasmik-man pasmik-changelog
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
