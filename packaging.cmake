@@ -12,14 +12,38 @@ if(PASMIK_GUI)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
 
+# The Debian documentation: the machine-readable copyright and the package's own changelog,
+# compressed without a name or time stamp. The changelog's newest entry must name this version.
+file(STRINGS packaging/changelog changelogTop LIMIT_COUNT 1)
+if(NOT changelogTop MATCHES "^pasmik \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR "packaging/changelog starts with '${changelogTop}', "
+        "not with an entry for version ${PROJECT_VERSION}")
+endif()
+find_program(PASMIK_GZIP gzip REQUIRED)
+set(changelogGz ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
+add_custom_command(OUTPUT ${changelogGz}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog
+        ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog
+    COMMAND ${PASMIK_GZIP} -9nf ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog
+    DEPENDS packaging/changelog
+    VERBATIM)
+add_custom_target(pasmik-changelog ALL DEPENDS ${changelogGz})
+install(FILES packaging/copyright ${changelogGz}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pasmik)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pasmik)
 set(CPACK_PACKAGE_VENDOR "Pasmik")
 set(CPACK_PACKAGE_CONTACT "Zespół Pasmik <kontakt@example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.example.org/pasmik")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Kalkulator kodu paskowego rezystorów czteropaskowych")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Pasmik zamienia kolory czterech pasków rezystora na oporność i tolerancję, a oporność na kolory pasków. Zawiera też pasmik-cli.")
+# Debian shows the description as written: no line longer than 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Pasmik zamienia kolory czterech pasków rezystora na oporność w omach,
+tolerancję i wartość w kiloomach, a wpisaną oporność i tolerancję na kolory
+pasków. Ma polski interfejs, działa bez sieci i niczego nie zapisuje.
+Pakiet zawiera też pasmik-cli, który wykonuje te same obliczenia w wierszu
+poleceń i wypisuje wynik w stałym formacie, wygodnym dla skryptów.]=])
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)

@@ -31,6 +31,7 @@ constexpr const char *kUsage
       "Opcje (przed pierwszym krokiem):\n"
       "  --separator ZNAK separator dziesiętny; domyślnie z ustawień regionalnych (LC_NUMERIC)\n"
       "  --help           wypisuje tę pomoc\n"
+      "  --version        wypisuje wersję programu\n"
       "\n"
       "Wynik: przy każdym błędzie konwersji wiersz error=TEKST, na końcu 15 wierszy "
       "NAZWA=WARTOŚĆ:\n"
@@ -164,6 +165,7 @@ DecimalSeparator parseSeparator(const std::string &text)
 struct Invocation
 {
     bool help = false;
+    bool version = false;
     std::optional<DecimalSeparator> separator;
     std::vector<Step> steps;
 };
@@ -181,6 +183,10 @@ Invocation parseArguments(const std::vector<std::string> &args)
         const std::string option = args[i++];
         if (option == "--help") {
             invocation.help = true;
+            return invocation;
+        }
+        if (option == "--version") {
+            invocation.version = true;
             return invocation;
         }
         if (option == "--separator")
@@ -254,6 +260,10 @@ int run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
     }
     if (invocation.help) {
         out << kUsage;
+        return 0;
+    }
+    if (invocation.version) {
+        out << "pasmik-cli " PASMIK_VERSION "\n";
         return 0;
     }
     const DecimalSeparator separator = invocation.separator.value_or(localeSeparator);

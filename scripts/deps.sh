@@ -7,7 +7,7 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-de
        fonts-dejavu-core fonts-liberation2)
 test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
       desktop-file-utils appstream python3 file dpkg-dev
-      qt6-translations-l10n)
+      qt6-translations-l10n lintian reuse man-db groff-base bsdextrautils)
 run=(xvfb xauth xdotool imagemagick qt6-translations-l10n)
 # bench/startup.sh: the build with its test suites, a Polish locale to compile, Xvfb, callgrind
 bench=(libgtest-dev libbenchmark-dev locales xvfb valgrind)

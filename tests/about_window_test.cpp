@@ -47,6 +47,7 @@ private slots:
     void labels_data();
     void labels();
     void authorLineFollowsTheTexts();
+    void licenceNoticeFitsItsArea();
     void closeButtonValues();
 
     void showDoesNotBlockAndOpensOneWindow();
@@ -156,9 +157,9 @@ void AboutWindowTest::labels_data()
         << "Label6" << QPoint(16, 112) << QString::fromUtf8("Zespół \"") << window << false;
     QTest::newRow("Label7_after_name")
         << "Label7" << QPoint(-1, 112) << QString::fromUtf8("\" i współtwórcy") << window << false;
-    QTest::newRow("Label8_notice") << "Label8" << QPoint(19, 72)
-                                   << QString::fromUtf8("© 2026 Pasmik. Wszelkie prawa zastrzeżone")
-                                   << DesignFont(verdana, 9) << false;
+    QTest::newRow("Label8_notice")
+        << "Label8" << QPoint(19, 72) << QString::fromUtf8("© 2026 Pasmik. Wolny program (GNU GPL)")
+        << DesignFont(verdana, 9) << false;
 }
 
 // Each label sits at its place (x -1: placed after the text before it), holds its text in
@@ -207,6 +208,41 @@ void AboutWindowTest::authorLineFollowsTheTexts()
     QCOMPARE(last->x(), nickname->x() + nickname->width() + 2);
     // the ownership notice keeps to the designed line width
     QVERIFY(control("Label8")->width() <= 203);
+}
+
+// The licence notice is drawn whole inside its 203 x 12 area at (19, 72): between the pictures
+// above and the etched line below, every pixel outside that area keeps the window's grey.
+void AboutWindowTest::licenceNoticeFitsItsArea()
+{
+    const QRect area(19, 72, 203, 12);
+    auto *notice = control<QLabel>("Label8");
+    QVERIFY(notice);
+    QVERIFY2(area.contains(notice->geometry()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4")
+                       .arg(notice->x())
+                       .arg(notice->y())
+                       .arg(notice->width())
+                       .arg(notice->height())));
+    m_form->Show();
+    const QImage shown = m_form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int inked = 0;
+    for (int y = 68; y < 88; ++y) {
+        for (int x = 0; x < m_form->width(); ++x) {
+            if (shown.pixel(x, y) == kWindowGrey)
+                continue;
+            QVERIFY2(
+                area.contains(x, y), qPrintable(QStringLiteral("ink at (%1, %2)").arg(x).arg(y)));
+            ++inked;
+        }
+    }
+    // the text is really there, across most of the line
+    QVERIFY(inked > 100);
+    int right = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            right = shown.pixel(x, y) != kWindowGrey ? qMax(right, x) : right;
+    }
+    QVERIFY2(right > area.left() + area.width() / 2, qPrintable(QString::number(right)));
 }
 
 void AboutWindowTest::closeButtonValues()

@@ -142,6 +142,18 @@ TEST(Cli, HelpPrintsTheUsage)
     EXPECT_EQ(r.err, "");
 }
 
+// The version comes first, like --help: an invocation with it runs no step.
+TEST(Cli, VersionPrintsTheProjectVersionAlone)
+{
+    for (const std::vector<std::string> &args : {std::vector<std::string> {"--version"},
+             {"--separator", ",", "--version", "opor", "abc", "to-colours"}}) {
+        const Result r = runCli(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, "pasmik-cli " PASMIK_PROJECT_VERSION "\n");
+        EXPECT_EQ(r.err, "");
+    }
+}
+
 struct UsageCase
 {
     const char *name;
@@ -171,6 +183,7 @@ const UsageCase kUsageErrors[] = {
     {"tol_without_text", {"to-ohms", "tol"}},
     {"text_with_a_line_break", {"opor", "4\n7"}},
     {"text_invalid_utf8", {"tol", "\xFF"}},
+    {"version_after_a_step", {"to-ohms", "--version"}},
     {"valid_steps_before_a_bad_one", {"opor", "abc", "to-colours", "bogus"}},
 };
 
@@ -236,6 +249,14 @@ TEST(CliBinary, HelpExitsZero)
     const Result r = runBinary("--help");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("--separator"), std::string::npos);
+}
+
+TEST(CliBinary, VersionExitsZero)
+{
+    const Result r = runBinary("--version");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "pasmik-cli " PASMIK_PROJECT_VERSION "\n");
+    EXPECT_EQ(r.err, "");
 }
 
 TEST(CliBinary, TheCLocaleGivesAPoint)

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The bash completion of pasmik-cli, driven as bash drives it: the function that
+# `complete -p pasmik-cli` names is called with COMP_WORDS and COMP_CWORD set, and the offered
+# colour codes are checked against what the real pasmik-cli accepts on each band.
+# Usage: completion_test.sh COMPLETION_FILE PASMIK_CLI
+set -uo pipefail
+completion=$1 cli=$2
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# shellcheck source=/dev/null
+source "$completion"
+spec=$(complete -p pasmik-cli 2>/dev/null) || { echo "FAIL: no completion for pasmik-cli" >&2; exit 1; }
+[[ $spec =~ -F\ ([^ ]+)\ pasmik-cli$ ]] || { echo "FAIL: not a function completion: $spec" >&2; exit 1; }
+function=${BASH_REMATCH[1]}
+
+# Completes the last of the given words (the command name first) and prints the sorted offers.
+offers() {
+    COMP_WORDS=("$@")
+    COMP_CWORD=$(($# - 1))
+    COMP_LINE="$*"
+    COMP_POINT=${#COMP_LINE}
+    COMPREPLY=()
+    "$function" pasmik-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd ' '
+}
+
+steps='kolor opor to-colours to-ohms tol'
+options='--help --separator --version'
+# name | words after "pasmik-cli", the last one being completed | expected offers (sorted)
+cases=(
+    "first_word|''|$options $steps"
+    "option_prefix|--|$options"
+    "step_prefix|to-|to-colours to-ohms"
+    "separator_value|--separator ''|, ."
+    "after_the_separator|--separator , ''|$options $steps"
+    "band|kolor ''|1 2 3 4"
+    "digit_band_1|kolor 1 ''|10 11 2 3 4 5 6 7 8 9"
+    "digit_band_2|kolor 2 1|10 11"
+    "multiplier_band|kolor 3 ''|0 1 2 3 4 5 6 7 8 9"
+    "tolerance_band|kolor 4 ''|0 1 10 3 4 7 8 9"
+    "no_such_band|kolor 5 ''|"
+    "after_a_kolor_step|kolor 2 5 k|kolor"
+    "resistance_text_is_free|opor ''|"
+    "tolerance_text_is_free|tol t|"
+    "a_text_that_reads_kolor|opor kolor ''|$steps"
+    "after_a_quoted_text|tol '+- 5% J' ''|$steps"
+    "no_option_after_a_step|to-ohms --|"
+    "nothing_after_version|--version ''|"
+)
+for row in "${cases[@]}"; do
+    IFS='|' read -r name words expected <<<"$row"
+    eval "set -- $words"
+    [ $# -gt 0 ] || set -- ''
+    got=$(offers pasmik-cli "$@")
+    [ "$got" = "$expected" ] || fail "$name: offered '$got', expected '$expected'"
+done
+
+# Every code offered for a band is one that the band's menu takes, and no other: a code is
+# taken when pasmik-cli then names its colour under the band.
+names=(Srebrny Złoty Czarny Brązowy Czerwony Pomarańczowy Żółty Zielony Niebieski Fioletowy
+    Szary Biały)
+for band in 1 2 3 4; do
+    offered=" $(offers pasmik-cli kolor "$band" '') "
+    for code in "${!names[@]}"; do
+        caption=$(LC_ALL=C "$cli" kolor "$band" "$code" | grep "^c$band=") || fail "pasmik-cli kolor $band $code"
+        taken=no
+        [ "$caption" = "c$band=${names[code]}" ] && taken=yes
+        offer=no
+        [[ $offered == *" $code "* ]] && offer=yes
+        [ "$taken" = "$offer" ] || fail "band $band code $code: taken $taken, offered $offer"
+    done
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "completion: ${#cases[@]} cases and 48 band/code pairs as pasmik-cli takes them"
