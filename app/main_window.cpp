@@ -42,6 +42,7 @@ TForm1::TForm1(QWidget *parent)
     DressWindow();
     placeControls();
     createBandMenus();
+    createKeyboardAccess();
     FormCreate();
 }
 
@@ -241,8 +242,11 @@ void TForm1::setPanelColor(BandNumber band, TColor color)
 
 void TForm1::setLabelCaption(BandNumber band, const std::string &caption)
 {
-    if (QLabel *label = bandLabel(band))
-        setAutoSizedCaption(label, QString::fromStdString(caption));
+    if (QLabel *label = bandLabel(band)) {
+        const QString colourName = QString::fromStdString(caption);
+        setAutoSizedCaption(label, colourName);
+        nameBandPanel(band, colourName);
+    }
 }
 
 std::string TForm1::oporText() const
@@ -307,6 +311,7 @@ void TForm1::showErrorBox(const std::string &message)
     QMessageBox box(QMessageBox::Critical, kApplicationTitle,
         QString::fromStdString(ErrorBoxText(message)), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("ErrorBox"));
+    box.setAccessibleDescription(box.text()); // read out with the box, not only as a child
     box.exec();
 }
 
