@@ -5,7 +5,7 @@ set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
        fonts-dejavu-core fonts-liberation2)
-test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev qt6-base-private-dev
       desktop-file-utils appstream python3 file dpkg-dev)
 run=(xvfb xauth xdotool imagemagick)
 
