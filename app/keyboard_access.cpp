@@ -6,11 +6,13 @@
 #include "components/grad_button.h"
 #include "components/panel_base.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
+#include <QWindow>
 
 void TForm1::createKeyboardAccess()
 {
@@ -30,7 +32,13 @@ void TForm1::createKeyboardAccess()
         // the menu closes as it does for a click or a key.
         QMenu *menu = bandMenu(band);
         connect(menu, &QMenu::triggered, menu, &QMenu::close);
+        connect(menu, &QMenu::aboutToHide, this, &TForm1::takeBackActivation, Qt::QueuedConnection);
     }
+    // The activation can also reach a pop-up after it has closed; it is taken back then too.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+        if (window && !window->isVisible())
+            QMetaObject::invokeMethod(this, &TForm1::takeBackActivation, Qt::QueuedConnection);
+    });
 
     // Set after the captions: setText replaces a button's shortcut with the caption's
     // mnemonic, and the captions have none.
@@ -61,5 +69,20 @@ void TForm1::openBandMenuFromKeyboard(BandNumber band)
 
 void TForm1::nameBandPanel(BandNumber band, const QString &colourName)
 {
-    bandPanel(band)->setAccessibleName(QStringLiteral("Pasek %1: %2").arg(band).arg(colourName));
+    // Only a new colour is announced: a conversion sets all four bands, most often to the
+    // colours they already had.
+    const QString name = QStringLiteral("Pasek %1: %2").arg(band).arg(colourName);
+    TPanel *panel = bandPanel(band);
+    if (panel->accessibleName() != name)
+        panel->setAccessibleName(name);
+}
+
+// Once a menu or an error box has closed, keyboard focus belongs where it was. Some
+// platforms (offscreen, X11 without a window manager) leave the closed pop-up or nothing
+// active instead; the window then takes the activation back, and with it its focus widget.
+void TForm1::takeBackActivation()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (isVisible() && (!active || !active->isVisible()))
+        activateWindow();
 }

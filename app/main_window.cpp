@@ -313,6 +313,7 @@ void TForm1::showErrorBox(const std::string &message)
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.setAccessibleDescription(box.text()); // read out with the box, not only as a child
     box.exec();
+    takeBackActivation();
 }
 
 void TForm1::paintEvent(QPaintEvent *)

@@ -118,6 +118,7 @@ private:
     void createKeyboardAccess(); // keyboard_access.cpp
     void openBandMenuFromKeyboard(BandNumber band);
     void nameBandPanel(BandNumber band, const QString &colourName);
+    void takeBackActivation();
     void openBandMenu(BandNumber band, const QPoint &screenPos);
     void setAutoSizedCaption(QLabel *label, const QString &text);
     void showErrorBox(const std::string &message);
