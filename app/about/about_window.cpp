@@ -3,6 +3,7 @@
 #include "app/about/about_window.h"
 
 #include "app/fonts.h"
+#include "components/accessibility.h"
 #include "components/grad_button.h"
 #include "components/tcolor_qt.h"
 
@@ -33,6 +34,9 @@ const QString kWebTarget = QStringLiteral("https://www.example.org/pasmik");
 // A label that reports a click: press and release of the left button on it, as a link does.
 class LinkLabel : public QLabel
 {
+    // Its own class name, so the accessibility factories can tell it from a plain QLabel.
+    Q_OBJECT
+
 public:
     LinkLabel(
         const QString &text, const QString &target, QWidget *parent, std::function<void()> onClick)
@@ -117,11 +121,12 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
-QAccessibleInterface *linkFactory(const QString &, QObject *object)
+QAccessibleInterface *linkFactory(const QString &className, QObject *object)
 {
-    // LinkLabel has no meta-object of its own, so it is asked for as a QLabel.
-    if (auto *link = dynamic_cast<LinkLabel *>(object))
-        return new LinkAccessible(link);
+    if (className == QLatin1String("LinkLabel")) {
+        if (auto *link = qobject_cast<LinkLabel *>(object))
+            return new LinkAccessible(link);
+    }
     return nullptr;
 }
 
@@ -260,6 +265,7 @@ TForm2::TForm2(QWidget *parent)
     // Esc puts the window away as its button does.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &TForm2::GradButton1Click);
+    InstallComponentAccessibility();
     static const bool linksReadable = [] {
         QAccessible::installFactory(linkFactory);
         return true;
@@ -338,3 +344,5 @@ void TForm2::open(const QString &target) const
     if (m_opener)
         m_opener(target);
 }
+
+#include "about_window.moc"
