@@ -481,9 +481,10 @@ void KeyboardAccessTest::buttonsForAReader()
     QCOMPARE(
         iface->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
         QStringList {keys});
-    // the window's own tree holds the button, so a reader walking it finds it
+    // a reader walking the window's tree finds the button there
     QAccessibleInterface *window = accessible(m_form.get());
-    QVERIFY(window->indexOfChild(iface) >= 0 || iface->parent()->parent());
+    QVERIFY(window->indexOfChild(iface) >= 0);
+    QCOMPARE(iface->parent()->object(), m_form.get());
 }
 
 void KeyboardAccessTest::fieldsAreLabelled_data()
