@@ -262,15 +262,6 @@ TForm2::TForm2(QWidget *parent)
     Bevel1 = addBevel(this, "Bevel1", {16, 88, 209, 17});
     Label1 = addLabel(
         this, "Label1", {16, 96}, QStringLiteral("Programowanie i grafika: "), windowFont);
-    // Esc puts the window away as its button does.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &TForm2::GradButton1Click);
-    InstallComponentAccessibility();
-    static const bool linksReadable = [] {
-        QAccessible::installFactory(linkFactory);
-        return true;
-    }();
-    Q_UNUSED(linksReadable);
 
     // Label2 and Label7 are placed once Label6, which stands before them, has its width.
     Label2 = addLabel(this, "Label2", {0, 112}, QStringLiteral("Pasmik"),
@@ -296,6 +287,16 @@ TForm2::TForm2(QWidget *parent)
     // The designed author line leaves 1 px after the first name and 2 px after the nickname.
     Label2->move(Label6->x() + Label6->width() + 1, Label2->y());
     Label7->move(Label2->x() + Label2->width() + 2, Label7->y());
+
+    // Esc puts the window away as its button does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &TForm2::GradButton1Click);
+    InstallComponentAccessibility();
+    static const bool linksReadable = [] {
+        QAccessible::installFactory(linkFactory);
+        return true;
+    }();
+    Q_UNUSED(linksReadable);
 }
 
 TForm2::~TForm2() = default;
