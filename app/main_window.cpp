@@ -42,6 +42,7 @@ TForm1::TForm1(QWidget *parent)
     DressWindow();
     placeControls();
     createBandMenus();
+    createKeyboardAccess();
     FormCreate();
 }
 
@@ -243,8 +244,11 @@ void TForm1::setPanelColor(BandNumber band, TColor color)
 
 void TForm1::setLabelCaption(BandNumber band, const std::string &caption)
 {
-    if (QLabel *label = bandLabel(band))
-        setAutoSizedCaption(label, QString::fromStdString(caption));
+    if (QLabel *label = bandLabel(band)) {
+        const QString colourName = QString::fromStdString(caption);
+        setAutoSizedCaption(label, colourName);
+        nameBandPanel(band, colourName);
+    }
 }
 
 std::string TForm1::oporText() const
@@ -310,7 +314,9 @@ void TForm1::showErrorBox(const std::string &message)
     box.setObjectName(QStringLiteral("ErrorBox"));
     // The message quotes what the user typed: tags, entities and <img> stay characters.
     box.setTextFormat(Qt::PlainText);
+    box.setAccessibleDescription(box.text()); // read out with the box, not only as a child
     box.exec();
+    takeBackActivation();
 }
 
 void TForm1::paintEvent(QPaintEvent *)

@@ -113,8 +113,12 @@ protected:
 private:
     void createControls();
     void placeControls();
-    void DressWindow();     // window_dressing.cpp
-    void createBandMenus(); // band_menus.cpp
+    void DressWindow();          // window_dressing.cpp
+    void createBandMenus();      // band_menus.cpp
+    void createKeyboardAccess(); // keyboard_access.cpp
+    void openBandMenuFromKeyboard(BandNumber band);
+    void nameBandPanel(BandNumber band, const QString &colourName);
+    void takeBackActivation();
     void openBandMenu(BandNumber band, const QPoint &screenPos);
     void setAutoSizedCaption(QLabel *label, const QString &text);
     void showErrorBox(const std::string &message);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Pasmik and runs every test: the unit and widget suites (CTest), a bounded
-# fuzz run and the install check. Installs missing Debian packages first.
+# Builds Pasmik and runs every test: the unit and widget suites (CTest), the screen-reader
+# run over AT-SPI, a bounded fuzz run and the install check. Installs missing Debian packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh build test
@@ -8,6 +8,7 @@ bash scripts/deps.sh build test
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600)
+bash scripts/atspi-test.sh build
 
 bash scripts/fuzz.sh "${PASMIK_FUZZ_RUNS:-500000}"
 if [ -f scripts/check-install.sh ]; then

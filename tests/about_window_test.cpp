@@ -6,6 +6,7 @@
 #include "components/grad_button.h"
 #include "components/tcolor_qt.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
@@ -59,6 +60,10 @@ private slots:
 
     void links_data();
     void links();
+    void linksForAScreenReader_data();
+    void linksForAScreenReader();
+    void closeButtonForAScreenReader();
+    void escapeHides();
     void clicksElsewhereDoNothing_data();
     void clicksElsewhereDoNothing();
 
@@ -381,6 +386,75 @@ void AboutWindowTest::links()
     QTest::mouseClick(label, Qt::RightButton, {}, QPoint(5, 5));
     QCOMPARE(m_opened.size(), 2);
     QVERIFY(m_form->isVisible());
+}
+
+void AboutWindowTest::linksForAScreenReader_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("Label3_first_mail") << "Label3"
+                                       << "kontakt@example.org"
+                                       << "mailto:kontakt@example.org";
+    QTest::newRow("Label4_second_mail") << "Label4"
+                                        << "pomoc@example.org"
+                                        << "mailto:pomoc@example.org";
+    QTest::newRow("Label5_web") << "Label5"
+                                << "https://www.example.org/pasmik"
+                                << "https://www.example.org/pasmik";
+}
+
+void AboutWindowTest::linksForAScreenReader()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, target);
+    m_form->Show();
+    QAccessibleInterface *iface
+        = QAccessible::queryAccessibleInterface(control(name.toLatin1().constData()));
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Link);
+    QCOMPARE(iface->text(QAccessible::Name), text);
+    QCOMPARE(iface->text(QAccessible::Description), target);
+    QVERIFY(iface->state().linked);
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QCOMPARE(actions->actionNames(), QStringList {QAccessibleActionInterface::pressAction()});
+
+    // followed once the client's call has returned, exactly as a click follows it
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(m_opened.isEmpty());
+    QTRY_COMPARE(m_opened, QStringList {target});
+    QVERIFY(m_form->isVisible());
+    actions->doAction(QAccessibleActionInterface::setFocusAction());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_opened, QStringList {target});
+}
+
+void AboutWindowTest::closeButtonForAScreenReader()
+{
+    m_form->Show();
+    auto *button = control<TGradButton>("GradButton1");
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+    QCOMPARE(iface->role(), QAccessible::PushButton);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Zamknij"));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!m_form->isVisible());
+    QVERIFY(m_opened.isEmpty());
+}
+
+void AboutWindowTest::escapeHides()
+{
+    m_form->Show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    // other keys leave it up
+    QTest::keyClick(m_form.get(), Qt::Key_Return);
+    QTest::keyClick(m_form.get(), Qt::Key_Space);
+    QVERIFY(m_form->isVisible());
+    QTest::keyClick(m_form.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!m_form->isVisible());
+    // and it comes back where it was
+    m_form->Show();
+    QCOMPARE(m_form->pos(), QPoint(200, 108));
 }
 
 void AboutWindowTest::clicksElsewhereDoNothing_data()

@@ -3,15 +3,19 @@
 #include "app/about/about_window.h"
 
 #include "app/fonts.h"
+#include "components/accessibility.h"
 #include "components/grad_button.h"
 #include "components/tcolor_qt.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QShortcut>
 #include <QUrl>
 
 #include <utility>
@@ -22,14 +26,27 @@ namespace {
 
 constexpr TColor kWindowColor = 0xDFDFDF;
 
+// Where the three links lead.
+const QString kContactTarget = QStringLiteral("mailto:kontakt@example.org");
+const QString kHelpTarget = QStringLiteral("mailto:pomoc@example.org");
+const QString kWebTarget = QStringLiteral("https://www.example.org/pasmik");
+
 // A label that reports a click: press and release of the left button on it, as a link does.
 class LinkLabel : public QLabel
 {
+    // Its own class name, so the accessibility factories can tell it from a plain QLabel.
+    Q_OBJECT
+
 public:
-    LinkLabel(const QString &text, QWidget *parent, std::function<void()> onClick)
+    LinkLabel(
+        const QString &text, const QString &target, QWidget *parent, std::function<void()> onClick)
         : QLabel(text, parent)
+        , m_target(target)
         , m_onClick(std::move(onClick))
     { }
+
+    const QString &target() const { return m_target; }
+    void click() const { m_onClick(); }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override
@@ -49,9 +66,69 @@ protected:
     }
 
 private:
+    QString m_target;
     std::function<void()> m_onClick;
     bool m_pressed = false;
 };
+
+// A link for a screen reader: its text as the name, where it leads as the description,
+// and a Press action that follows it as a click does.
+class LinkAccessible : public QAccessibleWidget
+{
+public:
+    explicit LinkAccessible(LinkLabel *link)
+        : QAccessibleWidget(link, QAccessible::Link)
+    { }
+
+    LinkLabel *link() const { return static_cast<LinkLabel *>(widget()); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State result = QAccessibleWidget::state();
+        result.linked = true;
+        return result;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        switch (kind) {
+        case QAccessible::Name:
+            return link()->text();
+        case QAccessible::Description:
+            return link()->target();
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString &action) override
+    {
+        if (action != pressAction())
+            return;
+        // From the event loop, so the client's call returns before the desktop is asked.
+        QPointer<LinkLabel> target = link();
+        QMetaObject::invokeMethod(
+            target,
+            [target] {
+                if (target)
+                    target->click();
+            },
+            Qt::QueuedConnection);
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+QAccessibleInterface *linkFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("LinkLabel")) {
+        if (auto *link = qobject_cast<LinkLabel *>(object))
+            return new LinkAccessible(link);
+    }
+    return nullptr;
+}
 
 // The top line of a lowered bevel: one row in the button-shadow colour, the next in the
 // button-highlight colour, across the bevel's width.
@@ -145,9 +222,9 @@ QLabel *addLabel(
 }
 
 QLabel *addLink(QWidget *parent, const char *name, QPoint at, const QString &text,
-    std::function<void()> onClick)
+    const QString &target, std::function<void()> onClick)
 {
-    auto *label = new LinkLabel(text, parent, std::move(onClick));
+    auto *label = new LinkLabel(text, target, parent, std::move(onClick));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ToQColor(clBlue));
     label->setPalette(palette);
@@ -201,20 +278,21 @@ TForm2::TForm2(QWidget *parent)
     Bevel1 = addBevel(this, "Bevel1", {16, 88, 209, 17});
     Label1 = addLabel(
         this, "Label1", {16, 96}, QStringLiteral("Programowanie i grafika: "), windowFont);
+
     // Label2 and Label7 are placed once Label6, which stands before them, has its width.
     Label2 = addLabel(this, "Label2", {0, 112}, QStringLiteral("Pasmik"),
         DesignFont(QStringLiteral("Verdana"), 11, true));
     Image3
         = addPicture(this, "Image3", {16, 129}, QStringLiteral(":/pictures/envelope.gif"), false);
     Label3 = addLink(this, "Label3", {34, 128}, QStringLiteral("kontakt@example.org"),
-        [this] { Label3Click(); });
+        kContactTarget, [this] { Label3Click(); });
     Image4
         = addPicture(this, "Image4", {16, 145}, QStringLiteral(":/pictures/envelope.gif"), false);
-    Label4 = addLink(
-        this, "Label4", {34, 144}, QStringLiteral("pomoc@example.org"), [this] { Label4Click(); });
+    Label4 = addLink(this, "Label4", {34, 144}, QStringLiteral("pomoc@example.org"), kHelpTarget,
+        [this] { Label4Click(); });
     Bevel2 = addBevel(this, "Bevel2", {16, 168, 209, 17});
     Label5 = addLink(this, "Label5", {34, 178}, QStringLiteral("https://www.example.org/pasmik"),
-        [this] { Label5Click(); });
+        kWebTarget, [this] { Label5Click(); });
     Image5 = addPicture(this, "Image5", {14, 177}, QStringLiteral(":/pictures/globe.gif"), true);
     Label6 = addLabel(this, "Label6", {16, 112}, QStringLiteral("Zespół \""), windowFont);
     Label7 = addLabel(this, "Label7", {0, 112}, QStringLiteral("\" i współtwórcy"), windowFont);
@@ -226,6 +304,16 @@ TForm2::TForm2(QWidget *parent)
     // The designed author line leaves 1 px after the first name and 2 px after the nickname.
     Label2->move(Label6->x() + Label6->width() + 1, Label2->y());
     Label7->move(Label2->x() + Label2->width() + 2, Label7->y());
+
+    // Esc puts the window away as its button does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &TForm2::GradButton1Click);
+    InstallComponentAccessibility();
+    static const bool linksReadable = [] {
+        QAccessible::installFactory(linkFactory);
+        return true;
+    }();
+    Q_UNUSED(linksReadable);
 }
 
 TForm2::~TForm2() = default;
@@ -256,17 +344,17 @@ void TForm2::GradButton1Click()
 
 void TForm2::Label3Click()
 {
-    open(QStringLiteral("mailto:kontakt@example.org"));
+    open(kContactTarget);
 }
 
 void TForm2::Label4Click()
 {
-    open(QStringLiteral("mailto:pomoc@example.org"));
+    open(kHelpTarget);
 }
 
 void TForm2::Label5Click()
 {
-    open(QStringLiteral("https://www.example.org/pasmik"));
+    open(kWebTarget);
 }
 
 // A close request from the desktop only hides the window; it lives as long as the program.
@@ -281,3 +369,5 @@ void TForm2::open(const QString &target) const
     if (m_opener)
         m_opener(target);
 }
+
+#include "about_window.moc"

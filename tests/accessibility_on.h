@@ -1,0 +1,20 @@
+// Switches Qt's accessibility on in a test process, as a screen reader connecting does.
+#pragma once
+
+#include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+// Without a reader Qt drops every accessibility event before any handler sees it, and the
+// offscreen platform never has one; its platform accessibility is switched on instead.
+inline bool SwitchAccessibilityOn(QAccessible::UpdateHandler handler)
+{
+    QAccessible::installUpdateHandler(handler);
+    QPlatformAccessibility *platform
+        = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (!platform)
+        return false;
+    platform->setActive(true);
+    return QAccessible::isActive();
+}

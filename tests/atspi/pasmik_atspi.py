@@ -1,0 +1,216 @@
+#!/usr/bin/python3
+"""Drives a running Pasmik as a screen reader does, through AT-SPI only.
+
+Finds the band panels and the buttons by role and name, opens band 1's colour menu through
+its action and picks "Czerwony", does the same on band 3, checks that band 3 is announced as
+"Pasek 3: Czerwony", presses "Kolor -> Oporność" through its action and reads "2000" from the
+resistance field and "2 k" from the read-out. Every wait is bounded; exit status 0 on success.
+"""
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi, Gio, GLib
+
+TIMEOUT = 20.0
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    """Polls `probe` until it returns something true, pumping AT-SPI events meanwhile."""
+    deadline = time.monotonic() + timeout
+    while True:
+        pump()
+        try:
+            value = probe()
+        except GLib.Error:
+            value = None
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TimeoutError("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+def walk(node, depth=0):
+    if node is None or depth > 12:
+        return
+    yield node
+    for i in range(node.childCount):
+        yield from walk(node.getChildAtIndex(i), depth + 1)
+
+
+def find_application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "Pasmik":
+            return app
+    return None
+
+
+def fresh(app):
+    # Names and states are read anew, not from the client library's cache.
+    app.clear_cache()
+    return app
+
+
+def find(app, role, name):
+    for node in walk(fresh(app)):
+        if node.getRole() == role and node.name == name:
+            return node
+    return None
+
+
+def find_prefix(app, role, prefix):
+    for node in walk(fresh(app)):
+        if node.getRole() == role and node.name.startswith(prefix):
+            return node
+    return None
+
+
+def action_index(node, name):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == name:
+            return i
+    raise LookupError("%r has no action %s" % (node.name, name))
+
+
+class Bus:
+    """The accessibility bus, for action calls that do not wait for their reply: a menu
+    opened by an action may hold the call until the menu closes."""
+
+    def __init__(self):
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                  "GetAddress", None, GLib.VariantType("(s)"),
+                                  Gio.DBusCallFlags.NONE, 5000, None)
+        self.connection = Gio.DBusConnection.new_for_address_sync(
+            reply.unpack()[0],
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+    def do_action(self, node, name):
+        index = action_index(node, name)
+        message = Gio.DBusMessage.new_method_call(node.app.bus_name, node.path,
+                                                  "org.a11y.atspi.Action", "DoAction")
+        message.set_body(GLib.Variant("(i)", (index,)))
+        message.set_flags(Gio.DBusMessageFlags.NO_REPLY_EXPECTED)
+        self.connection.send_message(message, Gio.DBusSendMessageFlags.NONE)
+        self.connection.flush_sync(None)
+
+
+class Events:
+    """What the application announces: pop-up menus are not children of the application,
+    so a screen reader learns of them, as this client does, from their events."""
+
+    def __init__(self):
+        self.log = []
+        pyatspi.Registry.registerEventListener(
+            self.record, "object:state-changed:showing", "object:state-changed:focused",
+            "object:property-change:accessible-name")
+
+    def record(self, event):
+        self.log.append((event.type, event.source.getRole(), event.source.name, event.detail1,
+                         event.source))
+
+    def since(self, mark, kind, role=None, detail1=None):
+        return [entry for entry in self.log[mark:]
+                if entry[0] == kind and (role is None or entry[1] == role)
+                and (detail1 is None or entry[3] == detail1)]
+
+
+def pick(bus, app, events, band, colour, first):
+    panel = find_prefix(app, pyatspi.ROLE_PUSH_BUTTON, "Pasek %d: " % band)
+    mark = len(events.log)
+    bus.do_action(panel, "ShowMenu")
+    shown = wait_for("band %d's menu" % band, lambda: events.since(
+        mark, "object:state-changed:showing", pyatspi.ROLE_POPUP_MENU, 1))
+    menu = shown[0][4]
+    focused = wait_for("a highlighted item in band %d's menu" % band, lambda: events.since(
+        mark, "object:state-changed:focused", pyatspi.ROLE_MENU_ITEM, 1))
+    check(focused[0][2] == first, "band %d's menu opens on %r (%r)" % (band, first,
+                                                                    focused[0][2]))
+    names = [menu.getChildAtIndex(i).name for i in range(menu.childCount)]
+    check(colour in names, "band %d's menu reads its colours: %s" % (band, ", ".join(names)))
+    item = menu.getChildAtIndex(names.index(colour))
+    check(item.getRole() == pyatspi.ROLE_MENU_ITEM, "%r is a menu item" % colour)
+    mark = len(events.log)
+    bus.do_action(item, "Press")
+    expected = "Pasek %d: %s" % (band, colour)
+    wait_for(expected, lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, expected))
+    wait_for("band %d's menu to close" % band, lambda: events.since(
+        mark, "object:state-changed:showing", pyatspi.ROLE_POPUP_MENU, 0))
+    announced = wait_for("the name change of band %d" % band, lambda: [
+        entry for entry in events.since(mark, "object:property-change:accessible-name")
+        if entry[2] == expected], timeout=5)
+    check(bool(announced), "a name change announces %r" % expected)
+    return expected
+
+
+def main():
+    app = wait_for("Pasmik on the accessibility bus", find_application)
+    bus = Bus()
+    events = Events()
+
+    start = ["Pasek 1: Czarny", "Pasek 2: Czarny", "Pasek 3: Czarny", "Pasek 4: Złoty"]
+    for band, name in enumerate(start, 1):
+        panel = wait_for(name, lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, name))
+        check(panel.description == "Alt+%d otwiera listę kolorów" % band,
+              "%s: description %r" % (name, panel.description))
+        index = action_index(panel, "ShowMenu")
+        check(panel.queryAction().getKeyBinding(index) == "Alt+%d" % band,
+              "%s: key binding" % name)
+    for caption, keys in [("Kolor -> Oporność", "Alt+K"), ("Oporność -> Kolor", "Alt+O"),
+                          ("O programie...", "Alt+P"), ("Zamknij", "Alt+Z")]:
+        button = find(app, pyatspi.ROLE_PUSH_BUTTON, caption)
+        if check(button is not None, "push button %r" % caption):
+            index = action_index(button, "Press")
+            check(button.queryAction().getKeyBinding(index) == keys,
+                  "%r: key binding %s" % (caption, keys))
+
+    pick(bus, app, events, 1, "Czerwony", "Czarny")
+    announced = pick(bus, app, events, 3, "Czerwony", "Srebrny")
+    check(find(app, pyatspi.ROLE_PUSH_BUTTON, announced) is not None,
+          "band 3 is read as %r" % announced)
+
+    opor = find(app, pyatspi.ROLE_TEXT, "Oporność")
+    check(opor is not None, "the resistance field is named Oporność")
+    labels = [relation.getTarget(0).name for relation in opor.getRelationSet()
+              if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+    check(labels == ["Oporność:"], "the resistance field is labelled by %s" % labels)
+
+    bus.do_action(find(app, pyatspi.ROLE_PUSH_BUTTON, "Kolor -> Oporność"), "Press")
+    text = wait_for("Opor to read 2000",
+                    lambda: opor.queryText().getText(0, -1) == "2000" and "2000")
+    check(text == "2000", "Opor reads 2000")
+    k = wait_for("k to read 2 k", lambda: find(app, pyatspi.ROLE_LABEL, "2 k"))
+    check(k is not None, "k reads '2 k'")
+
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        return 1
+    print("all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except (TimeoutError, LookupError) as error:
+        print("FAIL " + str(error))
+        sys.exit(1)
