@@ -3,6 +3,7 @@
 #include "app/about/about_window.h"
 
 #include "app/fonts.h"
+#include "app/window_hints.h"
 #include "components/grad_button.h"
 #include "components/tcolor_qt.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QUrl>
 
 #include <utility>
@@ -157,7 +159,7 @@ TForm2::TForm2(QWidget *parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("O Programie..."));
     setFixedSize(246, 242);
-    move(200, 108);
+    PlaceWindow(this, {200, 108});
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, ToQColor(kWindowColor));
     windowPalette.setColor(QPalette::WindowText, ToQColor(clWindowText));
@@ -243,6 +245,13 @@ void TForm2::Label4Click()
 void TForm2::Label5Click()
 {
     open(QStringLiteral("https://www.example.org/pasmik"));
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    // A tool window with a title only: no system menu, no minimise, maximise or close.
+    RequestTitleBar(this, {});
+    QWidget::showEvent(event);
 }
 
 // A close request from the desktop only hides the window; it lives as long as the program.
