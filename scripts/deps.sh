@@ -3,11 +3,12 @@
 # Usage: scripts/deps.sh [build|test|run]...   (default: all of them)
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
        fonts-dejavu-core fonts-liberation2)
 test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-      desktop-file-utils appstream python3 file dpkg-dev)
-run=(xvfb xauth xdotool imagemagick)
+      desktop-file-utils appstream python3 file dpkg-dev
+      xvfb xauth xdotool x11-utils xclip wmctrl imagemagick openbox weston qt6-wayland)
+run=(xvfb xauth xdotool imagemagick qt6-wayland)
 
 want=()
 [ $# -eq 0 ] && set -- build test run
