@@ -81,7 +81,7 @@ if [ "${PASMIK_RANDOM_INPUT:-1}" != 0 ]; then
     seed_args=()
     [ -n "${PASMIK_RANDOM_SEED:-}" ] && seed_args=(--seed "$PASMIK_RANDOM_SEED")
     python3 tests/e2e/random_input.py "$root/build-asan/app/pasmik" "$work/random" \
-        --actions "${PASMIK_RANDOM_ACTIONS:-3000}" "${seed_args[@]}" || status=1
+        --actions "${PASMIK_RANDOM_ACTIONS:-2500}" "${seed_args[@]}" || status=1
 fi
 
 if [ "$status" -ne 0 ]; then

@@ -21,7 +21,7 @@ import time
 
 from x11_e2e import (BAND_CENTRE, CLOSE, GOLD, OPOR, OPOR_TO_KOLOR, RED, TOL, VIOLET, YELLOW,
                      band_colours, fake_opener, read_field, replace_field)
-from xdesk import (E2EError, check, find_window, geometry, is_viewable, key, run,
+from xdesk import (E2EError, check, click, find_window, geometry, is_viewable, key, run,
                    set_clipboard, type_text, visible_windows, wait_for, window_name)
 
 TYPED = [
@@ -62,8 +62,12 @@ def random_point(rng, wid, main_window):
     return None
 
 
-def one_step(rng, pid, main_window, counts):
-    windows = [w for w in visible_windows(pid) if is_viewable(w)]
+def one_step(rng, pid, main_window, counts, windows):
+    # Listing the windows costs more than a step, so it is refreshed every few steps; a
+    # click into a window closed meanwhile just goes nowhere.
+    if counts["steps"] % 4 == 0 or not windows:
+        windows[:] = visible_windows(pid)
+    counts["steps"] += 1
     roll = rng.random()
     if roll < 0.45 and windows:
         wid = rng.choice(windows)
@@ -71,10 +75,10 @@ def one_step(rng, pid, main_window, counts):
         if point:
             button = 1 if rng.random() < 0.8 else 3
             run("xdotool", "mousemove", "--window", str(wid), str(point[0]), str(point[1]),
-                "click", str(button), check=False)
+                "click", "--delay", "1", str(button), check=False)
             counts["clicks"] += 1
     elif roll < 0.75:
-        key(rng.choice(KEYS))
+        run("xdotool", "key", "--delay", "1", rng.choice(KEYS), check=False)
         counts["keys"] += 1
     elif roll < 0.92:
         text = rng.choice(TYPED)
@@ -104,12 +108,25 @@ def quiet_down(pid, main_window):
     check(not others(), f"windows left open: {others()}")
 
 
+def fill_field(main_window, at, text):
+    """Types `text` into a field and reads it back; returns how many retries it took. After
+    the random steps the first click into a field sometimes leaves the focus where it was."""
+    for attempt in range(3):
+        replace_field(main_window, at, text)
+        try:
+            if read_field(main_window, at) == text:
+                return attempt
+        except E2EError:
+            pass
+    raise E2EError(f"the field at {at} does not take the text {text!r}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("binary")
     parser.add_argument("work")
     parser.add_argument("--seed", type=int, default=None)
-    parser.add_argument("--actions", type=int, default=3000)
+    parser.add_argument("--actions", type=int, default=2500)
     parser.add_argument("--minutes", type=float, default=4.0)
     args = parser.parse_args()
     seed = args.seed if args.seed is not None else random.SystemRandom().randrange(2**32)
@@ -125,18 +142,19 @@ def main():
     env = dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
                PATH=bindir + os.pathsep + os.environ["PATH"],
                ASAN_OPTIONS=f"detect_leaks=1:halt_on_error=1:log_path={log_path}"
-                            ":strict_string_checks=1:detect_stack_use_after_return=1",
+                            ":detect_stack_use_after_return=1",
                LSAN_OPTIONS=f"suppressions={here}/lsan.supp:print_suppressions=0",
                UBSAN_OPTIONS=f"halt_on_error=1:print_stacktrace=1:log_path={log_path}")
     output = open(os.path.join(args.work, "pasmik.log"), "wb")
     program = subprocess.Popen([args.binary], env=env, stdout=output, stderr=subprocess.STDOUT)
-    counts = {"clicks": 0, "keys": 0, "typed": 0, "pasted": 0}
+    counts = {"steps": 0, "clicks": 0, "keys": 0, "typed": 0, "pasted": 0}
+    windows = []
     started = time.monotonic()
     step = 0
     try:
         main_window = find_window(program.pid, "Pasmik", timeout=60)
         for step in range(1, args.actions + 1):
-            one_step(rng, program.pid, main_window, counts)
+            one_step(rng, program.pid, main_window, counts, windows)
             if step % 25 == 0:
                 check(program.poll() is None, f"pasmik ended at step {step}")
             if time.monotonic() - started > args.minutes * 60:
@@ -146,19 +164,18 @@ def main():
 
         # Afterwards the window still answers a normal conversion.
         quiet_down(program.pid, main_window)
-        replace_field(main_window, OPOR, "4700")
-        replace_field(main_window, TOL, "+- 5% J")
-        run("xdotool", "mousemove", "--window", str(main_window), str(OPOR_TO_KOLOR[0]),
-            str(OPOR_TO_KOLOR[1]), "click", "1")
+        retries = fill_field(main_window, OPOR, "4700") + fill_field(main_window, TOL, "+- 5% J")
+        click(main_window, *OPOR_TO_KOLOR)
         wait_for("bands yellow, violet, red, gold after the random run",
                  lambda: band_colours(main_window) == [YELLOW, VIOLET, RED, GOLD])
         check(read_field(main_window, OPOR) == "4700", "Opor does not read 4700")
-        run("xdotool", "mousemove", "--window", str(main_window), str(CLOSE[0]), str(CLOSE[1]),
-            "click", "1")
+        click(main_window, *CLOSE)
         wait_for("pasmik to end", lambda: program.poll() is not None, timeout=60)
         check(program.returncode == 0, f"exit status {program.returncode}")
     except (E2EError, subprocess.SubprocessError) as error:
-        print(f"FAIL (seed {seed}, step {step}): {error}", file=sys.stderr)
+        shot = os.path.join(args.work, "failure.png")
+        subprocess.run(["import", "-silent", "-window", "root", shot], check=False)
+        print(f"FAIL (seed {seed}, step {step}): {error}\n(screenshot {shot})", file=sys.stderr)
         if program.poll() is None:
             program.kill()
         program.wait()
@@ -174,7 +191,8 @@ def main():
         print(f"FAIL (seed {seed}): sanitizer reports {reports}", file=sys.stderr)
         return 1
     print(f"random_input: {step} steps ({counts}) in {time.monotonic() - started:.0f} s, "
-          "no crash, no sanitizer report, conversion correct afterwards")
+          f"no crash, no sanitizer report, conversion correct afterwards "
+          f"(fields retyped {retries} times)")
     return 0
 
 

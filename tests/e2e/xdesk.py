@@ -156,11 +156,13 @@ def wait_for_pixel(wid, x, y, rgb, timeout=10.0):
 # --- input and clipboard -----------------------------------------------------------------
 
 def click(wid, x, y, button=1):
-    run("xdotool", "mousemove", "--window", str(wid), str(x), str(y), "click", str(button))
+    # xdotool waits 100 ms after a click unless told otherwise.
+    run("xdotool", "mousemove", "--window", str(wid), str(x), str(y), "click", "--delay", "1",
+        str(button))
 
 
 def key(*keys):
-    run("xdotool", "key", "--clearmodifiers", *keys)
+    run("xdotool", "key", "--clearmodifiers", "--delay", "1", *keys)
 
 
 def type_text(text):
