@@ -2,7 +2,9 @@
 # End-to-end runs of the real program on real desktops:
 #   1. X11: Xvfb with openbox; tests/e2e/x11_e2e.py drives the real pasmik binary.
 #   2. Wayland: weston's headless back end; pasmik-wayland-test drives the windows there and
-#      tests/e2e/wayland_smoke.py starts the real binary.
+#      tests/e2e/wayland_smoke.py starts the real binary. Then weston's X11 back end inside
+#      the Xvfb, whose seat takes xdotool's input: tests/e2e/wayland_e2e.py drives the real
+#      binary there.
 #   3. A bounded random-input run of an AddressSanitizer + UndefinedBehaviorSanitizer build
 #      (build-asan) on X11 with openbox (PASMIK_RANDOM_INPUT=0 leaves it out;
 #      PASMIK_RANDOM_SEED replays a seed, PASMIK_RANDOM_ACTIONS sets the number of steps).
@@ -23,7 +25,11 @@ cleanup() {
     for pid in "${servers[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
-    rm -rf "$work"
+    if [ "${status:-1}" -eq 0 ]; then
+        rm -rf "$work"
+    else
+        echo "e2e: logs and failure screenshots kept in $work" >&2
+    fi
 }
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work/runtime
@@ -57,19 +63,33 @@ start_x11_desktop() {
 }
 
 status=0
-echo "== X11 (Xvfb $(Xvfb -version 2>&1 | sed -n 's/^X.Org X Server //p'), openbox $(openbox --version | head -n1 | cut -d' ' -f2))"
+echo "== X11 (Xvfb, openbox $(openbox --version | head -n1 | cut -d" " -f2))"
 start_x11_desktop
 python3 tests/e2e/x11_e2e.py "$build/app/pasmik" "$work/x11" || status=1
 
-echo "== Wayland (weston $(weston --version | cut -d' ' -f2), headless back end)"
-socket="pasmik-e2e-$$"
-weston --backend=headless-backend.so --use-pixman --debug --width=1280 --height=1024 \
-    --idle-time=0 --socket="$socket" >"$work/weston.log" 2>&1 &
+weston_version=$(weston --version | cut -d' ' -f2)
+echo "== Wayland (weston $weston_version, headless back end)"
+socket="pasmik-e2e-headless-$$"
+weston --config="$root/tests/e2e/weston.ini" --backend=headless-backend.so --use-pixman --debug \
+    --width=1280 --height=1024 --socket="$socket" >"$work/weston-headless.log" 2>&1 &
 servers+=($!)
 wait_until 20 test -S "$XDG_RUNTIME_DIR/$socket"
 WAYLAND_DISPLAY=$socket "$build/tests/pasmik-wayland-test" || status=1
 WAYLAND_DISPLAY=$socket python3 tests/e2e/wayland_smoke.py "$build/app/pasmik" "$work/wayland" \
     || status=1
+
+# weston's X11 back end, inside the X server above, has a real seat: input sent to its output
+# window reaches the real program as Wayland input.
+echo "== Wayland (weston $weston_version, X11 back end in Xvfb, real input)"
+socket="pasmik-e2e-nested-$$"
+weston --config="$root/tests/e2e/weston.ini" --backend=x11-backend.so --use-pixman \
+    --width=1024 --height=768 --socket="$socket" >"$work/weston-nested.log" 2>&1 &
+servers+=($!)
+wait_until 20 test -S "$XDG_RUNTIME_DIR/$socket"
+output_window() { xwininfo -root -tree | awk '/"Weston Compositor/ {print $1; exit}'; }
+wait_until 20 sh -c "xwininfo -root -tree | grep -q '\"Weston Compositor'"
+WAYLAND_DISPLAY=$socket python3 tests/e2e/wayland_e2e.py "$build/app/pasmik" "$work/wayland-input" \
+    "$(output_window)" || status=1
 
 if [ "${PASMIK_RANDOM_INPUT:-1}" != 0 ]; then
     echo "== Random input, AddressSanitizer + UndefinedBehaviorSanitizer build (build-asan)"

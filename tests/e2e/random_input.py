@@ -20,7 +20,7 @@ import sys
 import time
 
 from x11_e2e import (BAND_CENTRE, CLOSE, GOLD, OPOR, OPOR_TO_KOLOR, RED, TOL, VIOLET, YELLOW,
-                     band_colours, fake_opener, read_field, replace_field)
+                     band_colours, fake_opener, fill_field, read_field)
 from xdesk import (E2EError, check, click, find_window, geometry, is_viewable, key, run,
                    set_clipboard, type_text, visible_windows, wait_for, window_name)
 
@@ -106,19 +106,6 @@ def quiet_down(pid, main_window):
                 key("Escape")
         time.sleep(0.05)
     check(not others(), f"windows left open: {others()}")
-
-
-def fill_field(main_window, at, text):
-    """Types `text` into a field and reads it back; returns how many retries it took. After
-    the random steps the first click into a field sometimes leaves the focus where it was."""
-    for attempt in range(3):
-        replace_field(main_window, at, text)
-        try:
-            if read_field(main_window, at) == text:
-                return attempt
-        except E2EError:
-            pass
-    raise E2EError(f"the field at {at} does not take the text {text!r}")
 
 
 def main():

@@ -87,11 +87,27 @@ def replace_field(main, at, text):
     type_text(text)
 
 
+def fill_field(main, at, text):
+    """Types `text` into the field at `at` and reads it back; returns the retries it took.
+    Now and then the first click into a field right after typing into the other one leaves
+    the focus where it was, so the typed text is checked before it is used."""
+    for attempt in range(3):
+        replace_field(main, at, text)
+        try:
+            if read_field(main, at) == text:
+                return attempt
+        except E2EError:
+            pass
+    raise E2EError(f"the field at {at} does not take the text {text!r}")
+
+
 def fake_opener(work):
     """An xdg-open that records what it is asked to open."""
     bindir = os.path.join(work, "bin")
     os.makedirs(bindir, exist_ok=True)
     record = os.path.join(work, "opened.txt")
+    if os.path.exists(record):
+        os.remove(record)
     script = os.path.join(bindir, "xdg-open")
     with open(script, "w") as f:
         f.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{record}"\n')
@@ -117,6 +133,7 @@ def main():
     log = open(os.path.join(work, "pasmik.log"), "wb")
     program = subprocess.Popen([binary], env=env, stdout=log, stderr=subprocess.STDOUT)
     steps = []
+    retries = 0
     try:
         main_window = find_window(program.pid, "Pasmik")
         frame = managed_frame(main_window)
@@ -134,8 +151,7 @@ def main():
         steps.append("band 3 menu at its anchor, Czerwony picked")
 
         # "Oporność -> Kolor": 4700 with +- 5% J gives yellow, violet, red, gold.
-        replace_field(main_window, OPOR, "4700")
-        replace_field(main_window, TOL, "+- 5% J")
+        retries = fill_field(main_window, OPOR, "4700") + fill_field(main_window, TOL, "+- 5% J")
         click(main_window, *OPOR_TO_KOLOR)
         wait_for("bands yellow, violet, red, gold",
                  lambda: band_colours(main_window) == [YELLOW, VIOLET, RED, GOLD])
@@ -144,7 +160,7 @@ def main():
         # Band 3 to orange, then "Kolor -> Oporność": 47 x 1000.
         pick_from_menu(program.pid, main_window, frame, 3, 5, 10)
         wait_for_pixel(main_window, *BAND_CENTRE[3], ORANGE)
-        replace_field(main_window, OPOR, "1")
+        retries += fill_field(main_window, OPOR, "1")
         click(main_window, *KOLOR_TO_OPOR)
         wait_for("Opor to read 47000", lambda: read_field(main_window, OPOR) == "47000")
         check(read_field(main_window, TOL) == "+- 5% J", "Tol lost its text")
@@ -153,7 +169,7 @@ def main():
         # The error box: a dialog titled "Pasmik" over the main window with the error icon;
         # Enter answers it. (Its text is read by the widget tests: X11 offers no outside way
         # to read a message box's label.)
-        replace_field(main_window, OPOR, "47x")
+        retries += fill_field(main_window, OPOR, "47x")
         known = set(visible_windows(program.pid))
         click(main_window, *OPOR_TO_KOLOR)
         box = find_window(program.pid, "Pasmik", exclude=known)
@@ -180,8 +196,9 @@ def main():
         for x, y in ABOUT_LINKS:
             click(about, x, y)
         wait_for("three links opened", lambda: len(opened(record)) >= 3)
-        check(opened(record) == ["mailto:kontakt@example.org", "mailto:pomoc@example.org",
-                                 "https://www.example.org/pasmik"],
+        # xdg-open runs detached, so the three may finish in any order.
+        check(sorted(opened(record)) == ["https://www.example.org/pasmik",
+                                         "mailto:kontakt@example.org", "mailto:pomoc@example.org"],
               f"links opened {opened(record)}")
         subprocess.run(["wmctrl", "-i", "-c", hex(about)], check=True, timeout=10)
         wait_for("the close request to hide the about window", lambda: not is_viewable(about))
@@ -217,7 +234,7 @@ def main():
         print(f"ok: {done}")
     if output:
         print(f"pasmik printed:\n{output}")
-    print(f"x11_e2e: {len(steps)} steps passed")
+    print(f"x11_e2e: {len(steps)} steps passed (fields retyped {retries} times)")
     return 0
 
 
