@@ -124,13 +124,11 @@ def main():
     for old in glob.glob(os.path.join(args.work, "sanitizer.*")):
         os.remove(old)
     bindir, _ = fake_opener(args.work)
-    here = os.path.dirname(os.path.abspath(__file__))
     log_path = os.path.join(args.work, "sanitizer")
     env = dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
                PATH=bindir + os.pathsep + os.environ["PATH"],
                ASAN_OPTIONS=f"detect_leaks=1:halt_on_error=1:log_path={log_path}"
                             ":detect_stack_use_after_return=1",
-               LSAN_OPTIONS=f"suppressions={here}/lsan.supp:print_suppressions=0",
                UBSAN_OPTIONS=f"halt_on_error=1:print_stacktrace=1:log_path={log_path}")
     output = open(os.path.join(args.work, "pasmik.log"), "wb")
     program = subprocess.Popen([args.binary], env=env, stdout=output, stderr=subprocess.STDOUT)
