@@ -84,12 +84,16 @@ echo "== Wayland (weston $weston_version, X11 back end in Xvfb, real input)"
 socket="pasmik-e2e-nested-$$"
 weston --config="$root/tests/e2e/weston.ini" --backend=x11-backend.so --use-pixman \
     --width=1024 --height=768 --socket="$socket" >"$work/weston-nested.log" 2>&1 &
-servers+=($!)
+nested=$!
+servers+=($nested)
 wait_until 20 test -S "$XDG_RUNTIME_DIR/$socket"
 output_window() { xwininfo -root -tree | awk '/"Weston Compositor/ {print $1; exit}'; }
 wait_until 20 sh -c "xwininfo -root -tree | grep -q '\"Weston Compositor'"
 WAYLAND_DISPLAY=$socket python3 tests/e2e/wayland_e2e.py "$build/app/pasmik" "$work/wayland-input" \
     "$(output_window)" || status=1
+# Its output window would cover the X11 desktop that the random-input run uses.
+kill "$nested"
+wait "$nested" 2>/dev/null || true
 
 if [ "${PASMIK_RANDOM_INPUT:-1}" != 0 ]; then
     echo "== Random input, AddressSanitizer + UndefinedBehaviorSanitizer build (build-asan)"
