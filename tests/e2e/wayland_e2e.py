@@ -23,6 +23,7 @@ from xdesk import E2EError, check, geometry, run, type_text, wait_for
 BAND4_INSIDE = (409, 22)  # client point of band 4's first gold pixel (inside its edge)
 PANEL_HEIGHT = 0          # weston runs without its panel (tests/e2e/weston.ini)
 ABOUT_GREY = (0xDF, 0xDF, 0xDF)
+BACKGROUND = (0x20, 0x28, 0x30)  # background-color in tests/e2e/weston.ini
 
 
 class Output:
@@ -88,7 +89,11 @@ def main():
     bindir, record = fake_opener(work)
     env = dict(os.environ, QT_QPA_PLATFORM="wayland", LC_ALL="C.UTF-8",
                PATH=bindir + os.pathsep + os.environ["PATH"])
-    empty = Output(output_window)
+
+    def painted_background():
+        o = Output(output_window)
+        return o if o.pixel(o.width // 2, o.height // 2) == BACKGROUND else None
+    empty = wait_for("weston to paint its background", painted_background, timeout=20)
     program = subprocess.Popen([binary], env=env, stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT)
     steps = []
