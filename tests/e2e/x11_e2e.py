@@ -50,6 +50,18 @@ def check_window_manager_hints(wid, expected, what):
                            lambda: atoms(wid, "_NET_WM_ALLOWED_ACTIONS")))
     check("_NET_WM_ACTION_MOVE" in allowed, f"{what}: not movable: {sorted(allowed)}")
     check(not (allowed & NO_GROW), f"{what}: the window manager offers {allowed & NO_GROW}")
+    # And a maximise request is refused: the window manager handles requests in order, so once
+    # the "above" state asked for after it shows, the maximise request has been dealt with.
+    size = geometry(wid)[2:4]
+    wmctrl = ["wmctrl", "-i", "-r", hex(wid), "-b"]
+    subprocess.run(wmctrl + ["add,maximized_vert,maximized_horz"], check=True, timeout=10)
+    subprocess.run(wmctrl + ["add,above"], check=True, timeout=10)
+    state = wait_for(f"{what}: the above state",
+                     lambda: (lambda s: s if "_NET_WM_STATE_ABOVE" in s else None)(
+                         atoms(wid, "_NET_WM_STATE")))
+    check(not any("MAXIMIZED" in a for a in state), f"{what}: maximised: {state}")
+    check(geometry(wid)[2:4] == size, f"{what}: resized to {geometry(wid)[2:4]}")
+    subprocess.run(wmctrl + ["remove,above"], check=True, timeout=10)
 
 
 def has_red_icon(shot):
