@@ -288,8 +288,11 @@ QMenu *TForm1::bandMenu(BandNumber band) const
 QPoint TForm1::menuAnchor(BandNumber band) const
 {
     static constexpr int kAnchorX[] = {180, 230, 280, 420};
-    // Read at the moment of the click, so the anchor follows the window when it moves.
-    return frameGeometry().topLeft() + QPoint(kAnchorX[band - 1], 80);
+    // A point of the outer frame taken through the window's own mapping, at the moment of the
+    // click: Wayland reports no screen position of a window, but places a pop-up relative to
+    // its parent in these same coordinates.
+    const QPoint frameOffset = geometry().topLeft() - frameGeometry().topLeft();
+    return mapToGlobal(QPoint(kAnchorX[band - 1], 80) - frameOffset);
 }
 
 void TForm1::openBandMenu(BandNumber band, const QPoint &screenPos)

@@ -4,6 +4,7 @@
 
 #include "app/about/about_window.h"
 #include "app/fonts.h"
+#include "app/window_hints.h"
 #include "components/grad_button.h"
 #include "components/grad_panel.h"
 #include "components/panel_base.h"
@@ -17,6 +18,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
+#include <QShowEvent>
 
 TForm1 *Form1 = nullptr;
 
@@ -28,13 +30,13 @@ DecimalSeparator SystemDecimalSeparator()
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent,
-        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-            | Qt::WindowCloseButtonHint)
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kApplicationTitle);
     setFixedSize(548, 320);
-    move(279, 190);
+    PlaceWindow(this, {279, 190});
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
     m_decimalSeparator = SystemDecimalSeparator();
 
@@ -329,6 +331,13 @@ void TForm1::changeEvent(QEvent *event)
     if (event->type() == QEvent::LocaleChange)
         m_decimalSeparator = SystemDecimalSeparator();
     QWidget::changeEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    // Title, system menu, minimise and close; a fixed size, so no maximise.
+    RequestTitleBar(this, {.systemMenu = true, .minimise = true, .close = true});
+    QWidget::showEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -3,13 +3,14 @@
 # Usage: scripts/deps.sh [build|test|run|bench]...   (default: build, test and run)
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
        fonts-dejavu-core fonts-liberation2)
 test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev qt6-base-private-dev
       desktop-file-utils appstream python3 file dpkg-dev
       qt6-translations-l10n lintian reuse man-db groff-base bsdextrautils
-      xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi)
-run=(xvfb xauth xdotool imagemagick qt6-translations-l10n)
+      xvfb xauth xdotool x11-utils xclip wmctrl imagemagick openbox weston qt6-wayland
+      dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi)
+run=(xvfb xauth xdotool imagemagick qt6-translations-l10n qt6-wayland)
 # bench/startup.sh: the build with its test suites, a Polish locale to compile, Xvfb, callgrind
 bench=(libgtest-dev libbenchmark-dev locales xvfb valgrind)
 

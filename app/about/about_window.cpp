@@ -3,6 +3,7 @@
 #include "app/about/about_window.h"
 
 #include "app/fonts.h"
+#include "app/window_hints.h"
 #include "components/accessibility.h"
 #include "components/grad_button.h"
 #include "components/tcolor_qt.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QUrl>
 
 #include <utility>
@@ -250,7 +252,7 @@ TForm2::TForm2(QWidget *parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("O Programie..."));
     setFixedSize(246, 242);
-    move(200, 108);
+    PlaceWindow(this, {200, 108});
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, ToQColor(kWindowColor));
     windowPalette.setColor(QPalette::WindowText, ToQColor(clWindowText));
@@ -355,6 +357,13 @@ void TForm2::Label4Click()
 void TForm2::Label5Click()
 {
     open(kWebTarget);
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    // A tool window with a title only: no system menu, no minimise, maximise or close.
+    RequestTitleBar(this, {});
+    QWidget::showEvent(event);
 }
 
 // A close request from the desktop only hides the window; it lives as long as the program.

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# End-to-end runs of the real program on real desktops:
+#   1. X11: Xvfb with openbox; tests/e2e/x11_e2e.py drives the real pasmik binary.
+#   2. Wayland: weston's headless back end; pasmik-wayland-test drives the windows there and
+#      tests/e2e/wayland_smoke.py starts the real binary. Then weston's X11 back end inside
+#      the Xvfb, whose seat takes xdotool's input: tests/e2e/wayland_e2e.py drives the real
+#      binary there.
+#   3. A bounded random-input run of an AddressSanitizer + UndefinedBehaviorSanitizer build
+#      (build-asan) on X11 with openbox (PASMIK_RANDOM_INPUT=0 leaves it out;
+#      PASMIK_RANDOM_SEED replays a seed, PASMIK_RANDOM_ACTIONS sets the number of steps).
+# Usage: scripts/e2e.sh [BUILD_DIR]   (default build; pasmik and pasmik-wayland-test are built)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${1:-build}
+
+cmake --build "$build" --target pasmik pasmik-wayland-test
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/pasmik-e2e.XXXXXX")
+servers=()
+cleanup() {
+    for pid in "${servers[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${servers[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    if [ "${status:-1}" -eq 0 ]; then
+        rm -rf "$work"
+    else
+        echo "e2e: logs and failure screenshots kept in $work" >&2
+    fi
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# Polls a command until it succeeds, for at most $1 seconds.
+wait_until() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@" >/dev/null 2>&1; do
+        if ((SECONDS >= deadline)); then
+            echo "e2e: timed out waiting for: $*" >&2
+            return 1
+        fi
+        sleep 0.05
+    done
+}
+
+start_x11_desktop() {
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
+    servers+=($!)
+    wait_until 20 test -s "$work/display"
+    export DISPLAY=":$(head -n1 "$work/display")"
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    servers+=($!)
+    # openbox announces itself on the root window once it manages the screen.
+    wait_until 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+
+status=0
+echo "== X11 (Xvfb, openbox $(openbox --version | head -n1 | cut -d" " -f2))"
+start_x11_desktop
+python3 tests/e2e/x11_e2e.py "$build/app/pasmik" "$work/x11" || status=1
+
+weston_version=$(weston --version | cut -d' ' -f2)
+echo "== Wayland (weston $weston_version, headless back end)"
+socket="pasmik-e2e-headless-$$"
+weston --config="$root/tests/e2e/weston.ini" --backend=headless-backend.so --use-pixman --debug \
+    --width=1280 --height=1024 --socket="$socket" >"$work/weston-headless.log" 2>&1 &
+servers+=($!)
+wait_until 20 test -S "$XDG_RUNTIME_DIR/$socket"
+WAYLAND_DISPLAY=$socket "$build/tests/pasmik-wayland-test" || status=1
+WAYLAND_DISPLAY=$socket python3 tests/e2e/wayland_smoke.py "$build/app/pasmik" "$work/wayland" \
+    || status=1
+
+# weston's X11 back end, inside the X server above, has a real seat: input sent to its output
+# window reaches the real program as Wayland input.
+echo "== Wayland (weston $weston_version, X11 back end in Xvfb, real input)"
+socket="pasmik-e2e-nested-$$"
+weston --config="$root/tests/e2e/weston.ini" --backend=x11-backend.so --use-pixman \
+    --width=1024 --height=768 --socket="$socket" >"$work/weston-nested.log" 2>&1 &
+nested=$!
+servers+=($nested)
+wait_until 20 test -S "$XDG_RUNTIME_DIR/$socket"
+output_window() { xwininfo -root -tree | awk '/"Weston Compositor/ {print $1; exit}'; }
+wait_until 20 sh -c "xwininfo -root -tree | grep -q '\"Weston Compositor'"
+WAYLAND_DISPLAY=$socket python3 tests/e2e/wayland_e2e.py "$build/app/pasmik" "$work/wayland-input" \
+    "$(output_window)" || status=1
+# Its output window would cover the X11 desktop that the random-input run uses.
+kill "$nested"
+wait "$nested" 2>/dev/null || true
+
+if [ "${PASMIK_RANDOM_INPUT:-1}" != 0 ]; then
+    echo "== Random input, AddressSanitizer + UndefinedBehaviorSanitizer build (build-asan)"
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DPASMIK_TESTS=OFF -DPASMIK_BENCH=OFF \
+        "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+        "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
+    cmake --build build-asan --target pasmik
+    seed_args=()
+    [ -n "${PASMIK_RANDOM_SEED:-}" ] && seed_args=(--seed "$PASMIK_RANDOM_SEED")
+    python3 tests/e2e/random_input.py "$root/build-asan/app/pasmik" "$work/random" \
+        --actions "${PASMIK_RANDOM_ACTIONS:-2500}" "${seed_args[@]}" || status=1
+fi
+
+if [ "$status" -ne 0 ]; then
+    echo "e2e: FAILED" >&2
+else
+    echo "e2e: all passed"
+fi
+exit "$status"

@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""A bounded random-input run of a sanitizer build of pasmik on X11 with a window manager.
+
+Usage: random_input.py PASMIK_BINARY WORK_DIR [--seed N] [--actions N] [--minutes M]
+
+Random clicks (either button), key presses, typed texts and clipboard pastes go to whichever
+of the program's windows are shown: the main window, its band menus, its error boxes and the
+about window. Texts include markup, NUL bytes, invalid UTF-8, very long texts and non-Latin
+scripts. The seed is printed first, so a failing run can be replayed with --seed. The run
+passes when the program is alive after every step, answers a normal conversion correctly at
+the end, exits with status 0 when closed, and the sanitizers wrote no report.
+"""
+
+import argparse
+import glob
+import os
+import random
+import subprocess
+import sys
+import time
+
+from x11_e2e import (BAND_CENTRE, CLOSE, GOLD, OPOR, OPOR_TO_KOLOR, RED, TOL, VIOLET, YELLOW,
+                     band_colours, fake_opener, fill_field, read_field)
+from xdesk import (E2EError, check, click, find_window, geometry, is_viewable, key, run,
+                   set_clipboard, type_text, visible_windows, wait_for, window_name)
+
+TYPED = [
+    "4700", "0,47", "0.1", "990000000", "-5", "1e308", "1e-400", "NaN", "inf", " 12 ", "",
+    "<b>47</b>", "&lt;", "<img src=\"/usr/share/pixmaps/debian-logo.png\">", "<a href=x>y</a>",
+    "+- 5% J", "+- 0.05%", "%s%n%x", "\\0", "Ωμέγα", "日本語の抵抗", "עברית", "Ελληνικά 4,7",
+    "Zażółć gęślą jaźń", "🙂47", "١٢٣", "e", "E5", "..", ",", "+-",
+]
+PASTED = [
+    b"47\x0000", b"\x00", b"<b>\x00</b>", b"\xff\xfe\xfd", b"4" * 100000,
+    ("Ж" * 20000).encode(), b"1" * 5000 + b"e" + b"9" * 5000, b"\xe2\x80\xae123",
+    b"<img src=\"file:///etc/passwd\">\x00x",
+]
+KEYS = [
+    "Return", "Escape", "Tab", "shift+Tab", "Up", "Down", "Left", "Right", "Home", "End",
+    "BackSpace", "Delete", "space", "ctrl+a", "ctrl+z", "ctrl+shift+z", "ctrl+x", "ctrl+c",
+    "ctrl+v", "Menu", "F1", "alt+Down", "Page_Down", "e", "a", "z", "1", "c", "s",
+]
+
+
+def random_point(rng, wid, main_window):
+    g = geometry(wid)
+    if not g or not g[4]:
+        return None
+    width, height = g[2], g[3]
+    for _ in range(20):
+        if wid == main_window and rng.random() < 0.6:
+            # Mostly the controls, where something happens.
+            x, y = rng.choice(list(BAND_CENTRE.values()) + [OPOR, TOL, (87, 295), OPOR_TO_KOLOR,
+                                                           (336, 295)])
+            x, y = x + rng.randint(-8, 8), y + rng.randint(-6, 6)
+        else:
+            x, y = rng.randrange(width), rng.randrange(height)
+        # The main window's "Zamknij" would end the run early.
+        if wid == main_window and 395 <= x <= 525 and 275 <= y <= 315:
+            continue
+        return x, y
+    return None
+
+
+def one_step(rng, pid, main_window, counts, windows):
+    # Listing the windows costs more than a step, so it is refreshed every few steps; a
+    # click into a window closed meanwhile just goes nowhere.
+    if counts["steps"] % 4 == 0 or not windows:
+        windows[:] = visible_windows(pid)
+    counts["steps"] += 1
+    roll = rng.random()
+    if roll < 0.45 and windows:
+        wid = rng.choice(windows)
+        point = random_point(rng, wid, main_window)
+        if point:
+            button = 1 if rng.random() < 0.8 else 3
+            run("xdotool", "mousemove", "--window", str(wid), str(point[0]), str(point[1]),
+                "click", "--delay", "1", str(button), check=False)
+            counts["clicks"] += 1
+    elif roll < 0.75:
+        run("xdotool", "key", "--delay", "1", rng.choice(KEYS), check=False)
+        counts["keys"] += 1
+    elif roll < 0.92:
+        text = rng.choice(TYPED)
+        if text:
+            run("xdotool", "type", "--delay", "2", "--", text, check=False)
+        counts["typed"] += 1
+    else:
+        set_clipboard(rng.choice(PASTED))
+        key("ctrl+v")
+        counts["pasted"] += 1
+
+
+def quiet_down(pid, main_window):
+    """Closes menus, error boxes and the about window left open by the random steps."""
+    def others():
+        return [w for w in visible_windows(pid) if w != main_window and is_viewable(w)]
+    deadline = time.monotonic() + 30
+    while others() and time.monotonic() < deadline:
+        for wid in others():
+            name = window_name(wid)
+            if name == "O Programie...":
+                run("wmctrl", "-i", "-c", hex(wid), check=False)
+            else:
+                run("xdotool", "windowactivate", "--sync", str(wid), check=False)
+                key("Escape")
+        time.sleep(0.05)
+    check(not others(), f"windows left open: {others()}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("binary")
+    parser.add_argument("work")
+    parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--actions", type=int, default=2500)
+    parser.add_argument("--minutes", type=float, default=4.0)
+    args = parser.parse_args()
+    seed = args.seed if args.seed is not None else random.SystemRandom().randrange(2**32)
+    print(f"random_input: seed {seed} (replay with --seed {seed})", flush=True)
+    rng = random.Random(seed)
+
+    os.makedirs(args.work, exist_ok=True)
+    for old in glob.glob(os.path.join(args.work, "sanitizer.*")):
+        os.remove(old)
+    bindir, _ = fake_opener(args.work)
+    log_path = os.path.join(args.work, "sanitizer")
+    env = dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
+               PATH=bindir + os.pathsep + os.environ["PATH"],
+               ASAN_OPTIONS=f"detect_leaks=1:halt_on_error=1:log_path={log_path}"
+                            ":detect_stack_use_after_return=1",
+               UBSAN_OPTIONS=f"halt_on_error=1:print_stacktrace=1:log_path={log_path}")
+    output = open(os.path.join(args.work, "pasmik.log"), "wb")
+    program = subprocess.Popen([args.binary], env=env, stdout=output, stderr=subprocess.STDOUT)
+    counts = {"steps": 0, "clicks": 0, "keys": 0, "typed": 0, "pasted": 0}
+    windows = []
+    started = time.monotonic()
+    step = 0
+    try:
+        main_window = find_window(program.pid, "Pasmik", timeout=60)
+        for step in range(1, args.actions + 1):
+            one_step(rng, program.pid, main_window, counts, windows)
+            if step % 25 == 0:
+                check(program.poll() is None, f"pasmik ended at step {step}")
+            if time.monotonic() - started > args.minutes * 60:
+                print(f"random_input: time limit reached after {step} steps")
+                break
+        check(program.poll() is None, f"pasmik ended at step {step}")
+
+        # Afterwards the window still answers a normal conversion.
+        quiet_down(program.pid, main_window)
+        retries = fill_field(main_window, OPOR, "4700") + fill_field(main_window, TOL, "+- 5% J")
+        click(main_window, *OPOR_TO_KOLOR)
+        wait_for("bands yellow, violet, red, gold after the random run",
+                 lambda: band_colours(main_window) == [YELLOW, VIOLET, RED, GOLD])
+        check(read_field(main_window, OPOR) == "4700", "Opor does not read 4700")
+        click(main_window, *CLOSE)
+        wait_for("pasmik to end", lambda: program.poll() is not None, timeout=60)
+        check(program.returncode == 0, f"exit status {program.returncode}")
+    except (E2EError, subprocess.SubprocessError) as error:
+        shot = os.path.join(args.work, "failure.png")
+        subprocess.run(["import", "-silent", "-window", "root", shot], check=False)
+        print(f"FAIL (seed {seed}, step {step}): {error}\n(screenshot {shot})", file=sys.stderr)
+        if program.poll() is None:
+            program.kill()
+        program.wait()
+        for report in glob.glob(log_path + ".*"):
+            print(open(report, errors="replace").read(), file=sys.stderr)
+        return 1
+    finally:
+        output.close()
+    reports = glob.glob(log_path + ".*")
+    for report in reports:
+        print(open(report, errors="replace").read(), file=sys.stderr)
+    if reports:
+        print(f"FAIL (seed {seed}): sanitizer reports {reports}", file=sys.stderr)
+        return 1
+    print(f"random_input: {step} steps ({counts}) in {time.monotonic() - started:.0f} s, "
+          f"no crash, no sanitizer report, conversion correct afterwards "
+          f"(fields retyped {retries} times)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,251 @@
+#!/usr/bin/env python3
+"""End to end on Wayland: the real pasmik binary on weston, used as a person does.
+
+Usage: wayland_e2e.py PASMIK_BINARY WORK_DIR WESTON_WINDOW
+
+weston runs with its X11 back end inside the test's X server, so it has a real seat: xdotool's
+clicks and key presses on weston's output window reach pasmik as Wayland input, and the output
+window's pixels are what the compositor composed. The run opens band 3's menu with a left
+click (and checks where the compositor put it against the window's outer frame), picks a
+colour, converts both ways, triggers the error box, opens the about window and its links, and
+closes the program, which must print no warning.
+"""
+
+import os
+import subprocess
+import sys
+
+from x11_e2e import (ABOUT, ABOUT_CLOSE, ABOUT_LINKS, BAND_CENTRE, CLOSE, GOLD, KOLOR_TO_OPOR,
+                     MENU_ANCHOR, OPOR, OPOR_TO_KOLOR, ORANGE, RED, VIOLET, YELLOW, fake_opener,
+                     opened)
+from xdesk import E2EError, check, geometry, run, type_text, wait_for
+
+BAND4_INSIDE = (409, 22)  # client point of band 4's first gold pixel (inside its edge)
+PANEL_HEIGHT = 0          # weston runs without its panel (tests/e2e/weston.ini)
+ABOUT_GREY = (0xDF, 0xDF, 0xDF)
+BACKGROUND = (0x20, 0x28, 0x30)  # background-color in tests/e2e/weston.ini
+
+
+class Output:
+    """One picture of weston's output window."""
+
+    def __init__(self, wid):
+        self.wid = wid
+        g = geometry(wid)
+        self.width, self.height = g[2], g[3]
+        # The pointer is drawn into the output: park it in the corner first.
+        run("xdotool", "mousemove", "--window", str(wid), str(self.width - 1),
+            str(self.height - 1))
+        self.data = run("import", "-silent", "-window", str(wid), "-depth", "8", "rgb:-")
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def find(self, rgb):
+        """The first pixel of colour `rgb` in reading order."""
+        needle = bytes(rgb)
+        start = 0
+        while True:
+            i = self.data.find(needle, start)
+            if i < 0:
+                return None
+            if i % 3 == 0:
+                return (i // 3) % self.width, (i // 3) // self.width
+            start = i + 1
+
+    def changed_box(self, before, ignore=(), least=1):
+        """The bounding box (left, top, right, bottom) of the pixels that differ from
+        `before`, below the panel and outside the `ignore` boxes, counting only rows and
+        columns with at least `least` changed pixels (so a small repaint elsewhere does not
+        widen the box of a new window)."""
+        rows, cols = {}, {}
+        row = self.width * 3
+        for y in range(PANEL_HEIGHT, self.height - 2):
+            a = self.data[y * row:(y + 1) * row]
+            b = before.data[y * row:(y + 1) * row]
+            if a == b:
+                continue
+            for x in range(self.width - 2):
+                if a[x * 3:x * 3 + 3] != b[x * 3:x * 3 + 3] and not any(
+                        i[0] <= x <= i[2] and i[1] <= y <= i[3] for i in ignore):
+                    rows[y] = rows.get(y, 0) + 1
+                    cols[x] = cols.get(x, 0) + 1
+        ys = [y for y, n in rows.items() if n >= least]
+        xs = [x for x, n in cols.items() if n >= least]
+        if not ys or not xs:
+            return None
+        return min(xs), min(ys), max(xs), max(ys)
+
+
+def click(out_wid, x, y, button=1):
+    run("xdotool", "mousemove", "--window", str(out_wid), str(x), str(y), "click", "--delay",
+        "1", str(button))
+
+
+def main():
+    binary, work, output_window = sys.argv[1], sys.argv[2], int(sys.argv[3], 0)
+    os.makedirs(work, exist_ok=True)
+    bindir, record = fake_opener(work)
+    env = dict(os.environ, QT_QPA_PLATFORM="wayland", LC_ALL="C.UTF-8",
+               PATH=bindir + os.pathsep + os.environ["PATH"])
+
+    def painted_background():
+        o = Output(output_window)
+        return o if o.pixel(o.width // 2, o.height // 2) == BACKGROUND else None
+    empty = wait_for("weston to paint its background", painted_background, timeout=20)
+    program = subprocess.Popen([binary], env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT)
+    steps = []
+    try:
+        # The window: band 4's gold gives the client origin, the changed pixels its frame.
+        gold = wait_for("the main window", lambda: Output(output_window).find(GOLD), timeout=20)
+        client = (gold[0] - BAND4_INSIDE[0], gold[1] - BAND4_INSIDE[1])
+        shown = wait_for("the window to settle",
+                         lambda: (lambda o: o if o.pixel(client[0] + 2, client[1] + 2)
+                                  == (0, 0, 0) else None)(Output(output_window)))
+        frame = shown.changed_box(empty)
+        check(frame is not None and frame[0] <= client[0] and frame[1] <= client[1],
+              f"frame {frame} around client origin {client}")
+        inner = (frame[2] - frame[0] + 1, frame[3] - frame[1] + 1)
+        check(inner[0] >= 548 and inner[1] >= 320, f"window frame {inner} smaller than 548 x 320")
+
+        def in_client(point):
+            return client[0] + point[0], client[1] + point[1]
+
+        # The text cursor blinks in the focused field; its changes are not a new window.
+        fields = [(client[0] + 172, client[1] + 208, client[0] + 256, client[1] + 232),
+                  (client[0] + 172, client[1] + 240, client[0] + 256, client[1] + 264)]
+
+        def bands():
+            o = Output(output_window)
+            return [o.pixel(*in_client(BAND_CENTRE[b])) for b in (1, 2, 3, 4)]
+
+        check(bands() == [(0, 0, 0), (0, 0, 0), (0, 0, 0), GOLD], f"start-up bands {bands()}")
+        steps.append(f"window shown, client at {client}, frame from {frame[:2]}")
+
+        def pick(band, swatch, count):
+            """Opens a band's menu with a left click and clicks the item whose swatch has the
+            colour `swatch`."""
+            before = Output(output_window)
+            click(output_window, *in_client(BAND_CENTRE[band]))
+
+            def whole_menu():
+                o = Output(output_window)
+                b = o.changed_box(before, fields, least=60)
+                return (o, b) if b and b[3] - b[1] > 16 * count else None
+            shown, box = wait_for("the band menu", whole_menu)
+            at = (box[0] - frame[0], box[1] - frame[1])
+            check(at == MENU_ANCHOR[band],
+                  f"band {band} menu at {at} from the outer frame, expected {MENU_ANCHOR[band]}")
+            spots = [(x, y) for y in range(box[1], box[3] + 1)
+                     for x in range(box[0], box[0] + 24) if shown.pixel(x, y) == swatch]
+            check(spots, f"no swatch {swatch} in the band {band} menu")
+            click(output_window, spots[0][0] + 40, spots[0][1] + 6)
+
+        pick(3, RED, 10)  # Czerwony
+        wait_for("band 3 red", lambda: bands()[2] == RED)
+        steps.append("band 3 menu at its anchor from the outer frame, Czerwony picked")
+
+        def replace_field(at, text):
+            click(output_window, *in_client(at))
+            run("xdotool", "key", "--delay", "1", "ctrl+a")
+            type_text(text)
+
+        replace_field(OPOR, "4700")
+        replace_field((200, 252), "+- 5% J")
+        click(output_window, *in_client(OPOR_TO_KOLOR))
+        wait_for("bands yellow, violet, red, gold",
+                 lambda: bands() == [YELLOW, VIOLET, RED, GOLD])
+        steps.append("Oporność -> Kolor")
+
+        # Kolor -> Oporność writes 47000 into Opor: converting back keeps the bands, where the
+        # "1" typed before would have made them brown, black, gold.
+        pick(3, (255, 128, 64), 10)  # Pomarańczowy
+        wait_for("band 3 orange", lambda: bands()[2] == ORANGE)
+        replace_field(OPOR, "1")
+        click(output_window, *in_client(KOLOR_TO_OPOR))
+        click(output_window, *in_client(OPOR_TO_KOLOR))
+        wait_for("the bands to stay", lambda: bands() == [YELLOW, VIOLET, ORANGE, GOLD])
+        steps.append("Kolor -> Oporność, checked by converting back")
+
+        replace_field(OPOR, "47x")
+        typed = Output(output_window)
+        click(output_window, *in_client(OPOR_TO_KOLOR))
+
+        def error_box():
+            # A new red-ish pixel (the error icon) inside a newly shown window.
+            o = Output(output_window)
+            box = o.changed_box(typed, fields, least=60)
+            return box and any(
+                r > 200 and g < 80 and b < 80 and (r, g, b) != typed.pixel(x, y)
+                for y in range(box[1], box[3] + 1) for x in range(box[0], box[2] + 1)
+                for r, g, b in [o.pixel(x, y)])
+        wait_for("the error box", error_box)
+        run("xdotool", "key", "--delay", "1", "Return")
+        wait_for("the error box to close",
+                 lambda: Output(output_window).changed_box(typed, fields, least=60) is None)
+        check(bands() == [YELLOW, VIOLET, ORANGE, GOLD], "a refused value changed the bands")
+        steps.append("error box with its icon, answered with Enter")
+
+        click(output_window, *in_client(ABOUT))
+        about = wait_for("the about window", lambda: grey_box(Output(output_window)))
+        check((about[2] - about[0] + 1, about[3] - about[1] + 1) == (246, 242),
+              f"about window's client area {about}")
+        for x, y in ABOUT_LINKS:
+            click(output_window, about[0] + x, about[1] + y)
+        wait_for("three links opened", lambda: len(opened(record)) >= 3)
+        check(sorted(opened(record)) == ["https://www.example.org/pasmik",
+                                         "mailto:kontakt@example.org", "mailto:pomoc@example.org"],
+              f"links opened {opened(record)}")
+        click(output_window, about[0] + ABOUT_CLOSE[0], about[1] + ABOUT_CLOSE[1])
+        wait_for("the about window to hide", lambda: grey_box(Output(output_window)) is None)
+        steps.append("about window, its links, Zamknij")
+
+        click(output_window, *in_client(CLOSE))
+        output, _ = program.communicate(timeout=20)
+        check(program.returncode == 0, f"exit status {program.returncode}")
+        text = output.decode(errors="replace").strip()
+        check(text == "", f"pasmik printed on Wayland:\n{text}")
+        steps.append("Zamknij ends the program, no warnings printed")
+    except (E2EError, subprocess.SubprocessError) as error:
+        shot = os.path.join(work, "failure.png")
+        subprocess.run(["import", "-silent", "-window", str(output_window), shot], check=False)
+        print(f"FAIL: {error}\n(screenshot {shot})", file=sys.stderr)
+        for done in steps:
+            print(f"  ok: {done}", file=sys.stderr)
+        return 1
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+    for done in steps:
+        print(f"ok: {done}")
+    print(f"wayland_e2e: {len(steps)} steps passed")
+    return 0
+
+
+def grey_box(out):
+    """The bounding box of the about window's grey, or None."""
+    # Its top row: the first run of 200 grey pixels (a lone grey pixel may be anywhere).
+    needle = bytes(ABOUT_GREY) * 200
+    start = 0
+    while True:
+        i = out.data.find(needle, start)
+        if i < 0:
+            return None
+        if i % 3 == 0:
+            break
+        start = i + 1
+    x0, y0 = (i // 3) % out.width, (i // 3) // out.width
+    x1 = x0
+    while x1 + 1 < out.width and out.pixel(x1 + 1, y0) == ABOUT_GREY:
+        x1 += 1
+    y1 = y0
+    while y1 + 1 < out.height and out.pixel(x0, y1 + 1) == ABOUT_GREY:
+        y1 += 1
+    return x0, y0, x1, y1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

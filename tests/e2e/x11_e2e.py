@@ -1,0 +1,254 @@
+#!/usr/bin/env python3
+"""End to end on X11 with a real window manager: the real pasmik binary, used as a person does.
+
+Usage: x11_e2e.py PASMIK_BINARY WORK_DIR   (DISPLAY set, a window manager running)
+
+Opens band 3's menu with a click and picks a colour, types a value and converts both ways,
+triggers the error box, opens the about window (its links reach the desktop's xdg-open),
+closes it, and closes the program. It reads what the windows show: pixels, the clipboard and
+the window properties the window manager acts on.
+"""
+
+import os
+import stat
+import subprocess
+import sys
+import time
+
+from xdesk import (E2EError, Shot, atoms, cardinals, check, click, copy_from_focus,
+                   find_window, geometry, is_viewable, key, managed_frame, new_popup,
+                   transient_for,
+                   type_text, visible_windows, wait_for, wait_for_pixel, window_name)
+
+# Client coordinates of the controls used (centres), from the window's layout table.
+BAND_CENTRE = {1: (184, 87), 2: (232, 87), 3: (280, 87), 4: (420, 88)}
+MENU_ANCHOR = {1: (180, 80), 2: (230, 80), 3: (280, 80), 4: (420, 80)}
+OPOR = (214, 220)
+TOL = (200, 252)
+KOLOR_TO_OPOR = (87, 295)   # "Kolor -> Oporność"
+OPOR_TO_KOLOR = (212, 295)  # "Oporność -> Kolor"
+ABOUT = (336, 295)          # "O programie..."
+CLOSE = (460, 295)          # "Zamknij"
+ABOUT_CLOSE = (118, 221)    # the about window's "Zamknij"
+ABOUT_LINKS = [(60, 134), (60, 150), (60, 184)]  # Label3, Label4, Label5
+
+BLACK, RED, ORANGE = (0, 0, 0), (255, 0, 0), (255, 128, 0)
+YELLOW, VIOLET, GOLD = (255, 255, 0), (128, 0, 128), (239, 186, 3)
+
+# Motif hints: flags (functions, decorations), functions, decorations.
+MAIN_HINTS = [0x3, 0x4 | 0x8 | 0x20, 0x2 | 0x8 | 0x10 | 0x20]  # move, minimise, close
+ABOUT_HINTS = [0x3, 0x4, 0x2 | 0x8]                            # move; border and title
+NO_GROW = {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+           "_NET_WM_ACTION_RESIZE"}
+
+
+def check_window_manager_hints(wid, expected, what):
+    hints = cardinals(wid, "_MOTIF_WM_HINTS")
+    check(hints is not None and hints[:3] == expected,
+          f"{what}: _MOTIF_WM_HINTS {hints}, expected {expected}")
+    allowed = set(wait_for(f"{what}: _NET_WM_ALLOWED_ACTIONS",
+                           lambda: atoms(wid, "_NET_WM_ALLOWED_ACTIONS")))
+    check("_NET_WM_ACTION_MOVE" in allowed, f"{what}: not movable: {sorted(allowed)}")
+    check(not (allowed & NO_GROW), f"{what}: the window manager offers {allowed & NO_GROW}")
+    # And a maximise request is refused: the window manager handles requests in order, so once
+    # the "above" state asked for after it shows, the maximise request has been dealt with.
+    size = geometry(wid)[2:4]
+    wmctrl = ["wmctrl", "-i", "-r", hex(wid), "-b"]
+    subprocess.run(wmctrl + ["add,maximized_vert,maximized_horz"], check=True, timeout=10)
+    subprocess.run(wmctrl + ["add,above"], check=True, timeout=10)
+    state = wait_for(f"{what}: the above state",
+                     lambda: (lambda s: s if "_NET_WM_STATE_ABOVE" in s else None)(
+                         atoms(wid, "_NET_WM_STATE")))
+    check(not any("MAXIMIZED" in a for a in state), f"{what}: maximised: {state}")
+    check(geometry(wid)[2:4] == size, f"{what}: resized to {geometry(wid)[2:4]}")
+    subprocess.run(wmctrl + ["remove,above"], check=True, timeout=10)
+
+
+def has_red_icon(shot):
+    return any(r > 200 and g < 80 and b < 80
+               for y in range(4, 60) for x in range(4, 60)
+               for r, g, b in [shot.pixel(x, y)])
+
+
+def band_colours(wid):
+    shot = Shot(wid)
+    return [shot.pixel(*BAND_CENTRE[b]) for b in (1, 2, 3, 4)]
+
+
+def pick_from_menu(pid, main, frame, band, index, count):
+    """Left-clicks a band, checks where its menu opened, and clicks item `index` of `count`."""
+    known = set(visible_windows(pid))
+    click(main, *BAND_CENTRE[band])
+    menu = new_popup(pid, known)
+    mx, my, mw, mh, _ = geometry(menu)
+    expected = (frame[0] + MENU_ANCHOR[band][0], frame[1] + MENU_ANCHOR[band][1])
+    check((mx, my) == expected, f"band {band} menu at {(mx, my)}, expected {expected}")
+    item_height = (mh - 4) // count  # a one-pixel frame and a one-pixel margin each side
+    click(menu, mw // 2, 2 + item_height * index + item_height // 2)
+    wait_for("the menu to close", lambda: not is_viewable(menu))
+
+
+def read_field(main, at):
+    click(main, *at)
+    return copy_from_focus().decode("utf-8")
+
+
+def replace_field(main, at, text):
+    click(main, *at)
+    key("ctrl+a")
+    type_text(text)
+
+
+def fill_field(main, at, text):
+    """Types `text` into the field at `at` and reads it back; returns the retries it took.
+    Now and then the first click into a field right after typing into the other one leaves
+    the focus where it was, so the typed text is checked before it is used."""
+    for attempt in range(3):
+        replace_field(main, at, text)
+        try:
+            if read_field(main, at) == text:
+                return attempt
+        except E2EError:
+            pass
+    raise E2EError(f"the field at {at} does not take the text {text!r}")
+
+
+def fake_opener(work):
+    """An xdg-open that records what it is asked to open."""
+    bindir = os.path.join(work, "bin")
+    os.makedirs(bindir, exist_ok=True)
+    record = os.path.join(work, "opened.txt")
+    if os.path.exists(record):
+        os.remove(record)
+    script = os.path.join(bindir, "xdg-open")
+    with open(script, "w") as f:
+        f.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{record}"\n')
+    os.chmod(script, os.stat(script).st_mode | stat.S_IXUSR | stat.S_IXGRP | stat.S_IXOTH)
+    return bindir, record
+
+
+def opened(record):
+    try:
+        with open(record) as f:
+            return f.read().split()
+    except FileNotFoundError:
+        return []
+
+
+def main():
+    binary, work = sys.argv[1], sys.argv[2]
+    os.makedirs(work, exist_ok=True)
+    bindir, record = fake_opener(work)
+    env = dict(os.environ, LC_ALL="C.UTF-8", PATH=bindir + os.pathsep + os.environ["PATH"],
+               QT_QPA_PLATFORM="xcb")
+    env.pop("BROWSER", None)
+    log = open(os.path.join(work, "pasmik.log"), "wb")
+    program = subprocess.Popen([binary], env=env, stdout=log, stderr=subprocess.STDOUT)
+    steps = []
+    retries = 0
+    try:
+        main_window = find_window(program.pid, "Pasmik")
+        frame = managed_frame(main_window)
+        check(frame == (279, 190), f"main window's frame at {frame}, expected (279, 190)")
+        check(geometry(main_window)[2:4] == (548, 320), "main window is not 548 x 320")
+        check_window_manager_hints(main_window, MAIN_HINTS, "main window")
+        wait_for_pixel(main_window, 2, 2, BLACK)
+        check(band_colours(main_window) == [BLACK, BLACK, BLACK, GOLD],
+              f"start-up bands {band_colours(main_window)}")
+        steps.append("start-up: frame, hints, bands")
+
+        # Band 3's menu, "Czerwony" (the fifth item of ten): the band turns red.
+        pick_from_menu(program.pid, main_window, frame, 3, 4, 10)
+        wait_for_pixel(main_window, *BAND_CENTRE[3], RED)
+        steps.append("band 3 menu at its anchor, Czerwony picked")
+
+        # "Oporność -> Kolor": 4700 with +- 5% J gives yellow, violet, red, gold.
+        retries = fill_field(main_window, OPOR, "4700") + fill_field(main_window, TOL, "+- 5% J")
+        click(main_window, *OPOR_TO_KOLOR)
+        wait_for("bands yellow, violet, red, gold",
+                 lambda: band_colours(main_window) == [YELLOW, VIOLET, RED, GOLD])
+        steps.append("Oporność -> Kolor")
+
+        # Band 3 to orange, then "Kolor -> Oporność": 47 x 1000.
+        pick_from_menu(program.pid, main_window, frame, 3, 5, 10)
+        wait_for_pixel(main_window, *BAND_CENTRE[3], ORANGE)
+        retries += fill_field(main_window, OPOR, "1")
+        click(main_window, *KOLOR_TO_OPOR)
+        wait_for("Opor to read 47000", lambda: read_field(main_window, OPOR) == "47000")
+        check(read_field(main_window, TOL) == "+- 5% J", "Tol lost its text")
+        steps.append("Kolor -> Oporność, read back through the clipboard")
+
+        # The error box: a dialog titled "Pasmik" over the main window with the error icon;
+        # Enter answers it. (Its text is read by the widget tests: X11 offers no outside way
+        # to read a message box's label.)
+        retries += fill_field(main_window, OPOR, "47x")
+        known = set(visible_windows(program.pid))
+        click(main_window, *OPOR_TO_KOLOR)
+        box = find_window(program.pid, "Pasmik", exclude=known)
+        check("_NET_WM_WINDOW_TYPE_DIALOG" in atoms(box, "_NET_WM_WINDOW_TYPE"),
+              "the error box is not a dialog")
+        check(transient_for(box) == main_window,
+              "the error box does not belong to the main window")
+        managed_frame(box)
+        wait_for("the error icon", lambda: has_red_icon(Shot(box)))
+        key("Return")
+        wait_for("the error box to close", lambda: not is_viewable(box))
+        check(band_colours(main_window) == [YELLOW, VIOLET, ORANGE, GOLD],
+              "a refused value changed the bands")
+        steps.append("error box over the main window, answered with Enter")
+
+        # The about window: placed, hinted, links handed to xdg-open, hidden by a close request.
+        click(main_window, *ABOUT)
+        about = find_window(program.pid, "O Programie...")
+        about_frame = managed_frame(about)
+        check(about_frame == (200, 108), f"about window's frame at {about_frame}")
+        check(geometry(about)[2:4] == (246, 242), "about window is not 246 x 242")
+        check_window_manager_hints(about, ABOUT_HINTS, "about window")
+        wait_for_pixel(about, 5, 100, (0xDF, 0xDF, 0xDF))
+        for x, y in ABOUT_LINKS:
+            click(about, x, y)
+        wait_for("three links opened", lambda: len(opened(record)) >= 3)
+        # xdg-open runs detached, so the three may finish in any order.
+        check(sorted(opened(record)) == ["https://www.example.org/pasmik",
+                                         "mailto:kontakt@example.org", "mailto:pomoc@example.org"],
+              f"links opened {opened(record)}")
+        subprocess.run(["wmctrl", "-i", "-c", hex(about)], check=True, timeout=10)
+        wait_for("the close request to hide the about window", lambda: not is_viewable(about))
+        check(program.poll() is None, "a close request to the about window ended the program")
+        click(main_window, *ABOUT)
+        about = find_window(program.pid, "O Programie...")
+        click(about, *ABOUT_CLOSE)
+        wait_for("Zamknij to hide the about window", lambda: not is_viewable(about))
+        steps.append("about window: frame, hints, links, close request, Zamknij")
+
+        # "Zamknij" ends the program, with the about window shown.
+        click(main_window, *ABOUT)
+        find_window(program.pid, "O Programie...")
+        click(main_window, *CLOSE)
+        wait_for("the program to end", lambda: program.poll() is not None)
+        check(program.returncode == 0, f"exit status {program.returncode}")
+        steps.append("Zamknij ends the program")
+    except (E2EError, subprocess.SubprocessError) as error:
+        shot = os.path.join(work, "failure.png")
+        subprocess.run(["import", "-silent", "-window", "root", shot], check=False)
+        print(f"FAIL: {error}\n(screenshot {shot})", file=sys.stderr)
+        for done in steps:
+            print(f"  ok: {done}", file=sys.stderr)
+        return 1
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+        log.close()
+    with open(os.path.join(work, "pasmik.log"), "rb") as f:
+        output = f.read().decode(errors="replace").strip()
+    for done in steps:
+        print(f"ok: {done}")
+    if output:
+        print(f"pasmik printed:\n{output}")
+    print(f"x11_e2e: {len(steps)} steps passed (fields retyped {retries} times)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

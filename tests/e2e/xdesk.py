@@ -1,0 +1,204 @@
+"""Driving a real X11 desktop from outside: windows, properties, pixels, keys and the clipboard.
+
+Everything goes through the command-line tools a person's desktop has (xdotool, xprop,
+xwininfo, xclip, ImageMagick's import), so the program under test is the real binary and
+sees real X11 events. Every wait is bounded and polls for a visible state.
+"""
+
+import os
+import re
+import subprocess
+import time
+
+
+class E2EError(AssertionError):
+    pass
+
+
+def run(*args, check=True, input_bytes=None, timeout=30):
+    result = subprocess.run(args, input=input_bytes, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, timeout=timeout)
+    if check and result.returncode != 0:
+        raise E2EError(f"{' '.join(args)} failed ({result.returncode}): "
+                       f"{result.stderr.decode(errors='replace').strip()}")
+    return result.stdout
+
+
+def wait_for(what, probe, timeout=10.0, interval=0.02):
+    """Polls probe() until it returns something truthy; fails after `timeout` seconds."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while True:
+        last = probe()
+        if last:
+            return last
+        if time.monotonic() > deadline:
+            raise E2EError(f"timed out after {timeout} s waiting for {what} (last: {last!r})")
+        time.sleep(interval)
+
+
+def check(condition, message):
+    if not condition:
+        raise E2EError(message)
+
+
+# --- windows and properties -------------------------------------------------------------
+
+def visible_windows(pid):
+    out = run("xdotool", "search", "--onlyvisible", "--pid", str(pid), check=False)
+    return [int(w) for w in out.split()]
+
+
+def window_name(wid):
+    out = run("xprop", "-id", str(wid), "WM_NAME", check=False).decode(errors="replace")
+    m = re.search(r'= "(.*)"', out)
+    return m.group(1) if m else None
+
+
+def prop(wid, name):
+    """The raw text xprop prints after '=' for one property, or None when it is not set."""
+    out = run("xprop", "-id", str(wid), name, check=False).decode(errors="replace")
+    if "=" not in out or "not found" in out or "no such atom" in out:
+        return None
+    return out.split("=", 1)[1].strip()
+
+
+def transient_for(wid):
+    out = run("xprop", "-id", str(wid), "WM_TRANSIENT_FOR", check=False).decode(errors="replace")
+    m = re.search(r"# (0x[0-9a-f]+)", out)
+    return int(m.group(1), 16) if m else None
+
+
+def cardinals(wid, name):
+    text = prop(wid, name)
+    if text is None:
+        return None
+    return [int(v.strip(), 0) for v in text.split(",") if v.strip()]
+
+
+def atoms(wid, name):
+    text = prop(wid, name)
+    return [] if text is None else [a.strip() for a in text.split(",")]
+
+
+def geometry(wid):
+    """(x, y, width, height, viewable) of the window's client area on the screen."""
+    out = run("xwininfo", "-id", str(wid), check=False).decode(errors="replace")
+    values = {}
+    for key, label in (("x", "Absolute upper-left X"), ("y", "Absolute upper-left Y"),
+                       ("w", "Width"), ("h", "Height")):
+        m = re.search(label + r":\s+(-?\d+)", out)
+        if not m:
+            return None
+        values[key] = int(m.group(1))
+    viewable = "IsViewable" in out
+    return values["x"], values["y"], values["w"], values["h"], viewable
+
+
+def is_viewable(wid):
+    g = geometry(wid)
+    return bool(g and g[4])
+
+
+def find_window(pid, name, exclude=(), timeout=10.0):
+    """The viewable window of `pid` titled `name` that is not in `exclude`."""
+    def probe():
+        for wid in visible_windows(pid):
+            if wid not in exclude and window_name(wid) == name and is_viewable(wid):
+                return wid
+        return None
+    return wait_for(f"window '{name}'", probe, timeout)
+
+
+def managed_frame(wid, timeout=10.0):
+    """Waits until the window manager has framed the window; returns the outer top-left."""
+    extents = wait_for(f"_NET_FRAME_EXTENTS on {wid}",
+                       lambda: cardinals(wid, "_NET_FRAME_EXTENTS"), timeout)
+    x, y, _, _, _ = geometry(wid)
+    left, _, top, _ = extents
+    return x - left, y - top
+
+
+def new_popup(pid, known, timeout=10.0):
+    """A newly mapped override-redirect window of `pid` (a pop-up menu)."""
+    def probe():
+        for wid in visible_windows(pid):
+            if wid in known or not is_viewable(wid):
+                continue
+            attrs = run("xwininfo", "-id", str(wid), "-all", check=False).decode(errors="replace")
+            if "Override Redirect State: yes" in attrs:
+                return wid
+        return None
+    return wait_for("a pop-up menu", probe, timeout)
+
+
+# --- pixels ------------------------------------------------------------------------------
+
+class Shot:
+    def __init__(self, wid):
+        g = geometry(wid)
+        check(g is not None, f"window {wid} is gone")
+        self.width, self.height = g[2], g[3]
+        self.data = run("import", "-silent", "-window", str(wid), "-depth", "8", "rgb:-")
+        check(len(self.data) >= self.width * self.height * 3,
+              f"short screenshot of {wid}: {len(self.data)} bytes")
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+
+def wait_for_pixel(wid, x, y, rgb, timeout=10.0):
+    return wait_for(f"pixel ({x}, {y}) of {wid} to become {rgb}",
+                    lambda: Shot(wid).pixel(x, y) == tuple(rgb), timeout)
+
+
+# --- input and clipboard -----------------------------------------------------------------
+
+def click(wid, x, y, button=1):
+    # xdotool waits 100 ms after a click unless told otherwise.
+    run("xdotool", "mousemove", "--window", str(wid), str(x), str(y), "click", "--delay", "1",
+        str(button))
+
+
+def key(*keys):
+    run("xdotool", "key", "--clearmodifiers", "--delay", "1", *keys)
+
+
+def type_text(text):
+    run("xdotool", "type", "--delay", "8", "--", text)
+
+
+def set_clipboard(data: bytes):
+    # xclip stays in the background as the owner until another client takes the selection.
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=data,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+
+
+def clipboard():
+    r = subprocess.run(["xclip", "-selection", "clipboard", "-o"], stdout=subprocess.PIPE,
+                       stderr=subprocess.DEVNULL, timeout=10)
+    return r.stdout if r.returncode == 0 else None
+
+
+SENTINEL = b"-pasmik-e2e-sentinel-"
+
+
+def copy_from_focus(select_all=True, timeout=10.0):
+    """Ctrl+C in the focused control; returns what reached the clipboard."""
+    set_clipboard(SENTINEL)
+    wait_for("the clipboard sentinel", lambda: clipboard() == SENTINEL, timeout)
+    if select_all:
+        key("ctrl+a")
+    key("ctrl+c")
+
+    def probe():
+        text = clipboard()
+        return (text,) if text not in (None, SENTINEL) else None
+    return wait_for("the copied text", probe, timeout)[0]
+
+
+def env_with(**extra):
+    env = dict(os.environ)
+    env.update(extra)
+    return env
