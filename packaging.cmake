@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing Pasmik on a Linux desktop: the desktop entry, the hicolor icons, the AppStream
 # metainfo (next to the pasmik and pasmik-cli install rules) and the Debian package made by CPack.
 if(PASMIK_GUI)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ApplicationIcon: the program's icon from the pictures built by resources/make_artwork.py.
 #include "app/app_icon.h"
 

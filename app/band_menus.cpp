@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band colour menus PopupMenu1..PopupMenu4 and their 38 items, the handlers
 // Czarny1Click..Szary4Click, p1Click..p4Click, the access keys and the XP-like drawing.
 #include "app/band_menus.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band colour menus PopupMenu1..PopupMenu4: the 38 items (Czarny1 .. Szary4) with their
 // handlers (Czarny1Click .. Szary4Click), swatches and access keys, and the XP-like drawing.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pasmik-embed-icons: a build tool that writes the application icon's pictures as C++ arrays
 // of the pixels Qt decodes from them, so the program sets its icon without reading a PNG.
 // Usage: pasmik-embed-icons OUTPUT.cpp SIZE=FILE.png...

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DesignFont: the one table that maps the design's fonts to installed ones.
 #include "app/fonts.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DesignFont: the window fonts the program was laid out with ("MS Sans Serif", "Tahoma",
 // "Symbol", "Verdana"), mapped once, here, to fonts that Debian ships.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard and screen-reader access to TForm1: the window-wide shortcuts (Alt+1..Alt+4 for
 // the band menus, Alt+K, Alt+O, Alt+P and F1, Alt+Z for the buttons) and the accessible names.
 #include "app/main_window.h"
@@ -61,6 +63,8 @@ void TForm1::openBandMenuFromKeyboard(BandNumber band)
 {
     static constexpr void (TForm1::*kClicks[])()
         = {&TForm1::p1Click, &TForm1::p2Click, &TForm1::p3Click, &TForm1::p4Click};
+    if (band < 1 || band > 4)
+        return;
     (this->*kClicks[band - 1])();
     QMenu *menu = bandMenu(band);
     if (!menu->actions().isEmpty())

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: start-up, then the event loop until the main window closes.
 #include "app/start_up.h"
 

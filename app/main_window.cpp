@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1 and Form1: the main window's controls and layout, FormCreate, Kolor, the button
 // handlers GradButton1Click..GradButton4Click and the error box.
 #include "app/main_window.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1 and Form1: the main window with its resistor picture and controls, FormCreate,
 // Kolor, GradButton1Click..GradButton4Click, p1Click..p4Click and the band-menu handlers.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up (Project1): the application titled "Pasmik", Form1 built and FormCreate run, then
 // the main window shown; Form2 waits until it is first asked for.
 #include "app/start_up.h"

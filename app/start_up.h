@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up (Project1): the application titled "Pasmik", Form1 built and FormCreate run, the
 // main window shown; shared by pasmik and the start-up benchmark's probe.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // InstallSystemTranslations: Qt's catalogue for the user's language, from Qt's translations folder.
 #include "app/system_translations.h"
 

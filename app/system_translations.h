@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (the edit fields' context menus, the standard buttons) in the user's
 // language, from the catalogues installed with Qt; the program's own texts are not translated.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's gradient dressing: BackGroundEffect, ColorStart, ColorEnd, TextEffect and
 // BorderStyle of GradPan1..GradPan7, and GradColor, FaceColor, ShadowColor, Flat and the font
 // of GradButton1..GradButton4.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RequestTitleBar, PlatformPlacesWindows and PlaceWindow: the windows' requests to the desktop.
 #include "app/window_hints.h"
 

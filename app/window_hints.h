@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title bar each window asks the desktop for: exact window-manager hints on X11, and the
 // start positions that only a platform able to place windows honours.
 #pragma once

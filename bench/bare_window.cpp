@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // makeBareWindow: the plain window that the start-up figures are measured against.
 #include "bench/bare_window.h"
 

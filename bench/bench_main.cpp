@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pasmik-bench: the benchmark runner. With the windows built, it creates the Qt
 // application first (offscreen when there is no display) so painting can be measured.
 #include <benchmark/benchmark.h>

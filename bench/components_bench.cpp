@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the painted components: a full paint of the main window's body panel
 // (TGradPan, bdHorzOut) and of its buttons (TGradButton, raised and pressed) into a QImage,
 // each beside the floor of one QImage::fill of the same size.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quitAfterFirstPaint: the probes stop right after the first painted frame.
 #include "bench/first_paint.h"
 

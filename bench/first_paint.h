@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up probes' end point: the first frame a window paints, reported on standard output.
 #pragma once
 

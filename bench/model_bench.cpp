@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the model: FormatNumber, ParseNumber and a whole resistance-to-colour
 // conversion, each beside the C library's nearest equivalent on the same inputs.
 #include "model/conversions.h"

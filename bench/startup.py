@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs Pasmik's start-up probe and the bare-window probe alternately as whole processes and
 prints median wall time and CPU time to the first painted frame, peak resident memory and
 callgrind's instruction counts, each with Pasmik's ratio to the bare window."""

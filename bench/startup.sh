@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of a whole process: Pasmik's probe beside the bare-window probe, each run as a fresh
 # process on its own Xvfb under the Polish locale, up to the first painted frame.
 # Usage: bench/startup.sh [RUNS] [CALLGRIND_RUNS]   (defaults 30 and 1; build dir: $BUILD_DIR)

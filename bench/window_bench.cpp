@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the main window TForm1: one full repaint into an image beside one fill of the
 // same image, and start-up up to the first painted frame beside a bare Qt window.
 #include "app/main_window.h"

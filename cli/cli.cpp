@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // run and LocaleDecimalSeparator: the command line's steps, its usage errors and its
 // output contract.
 #include "cli/cli.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // run: pasmik-cli's whole behaviour, replaying a user's steps in the main window on the
 // model and printing the resulting state.
 #pragma once

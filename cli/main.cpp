@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pasmik-cli: the colour-code model without a window.
 #include "cli/cli.h"
 

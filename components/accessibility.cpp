@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accessible interfaces of the painted components: TPanel and TGradPan as panes (or as menu
 // buttons once given an opener) and TGradButton as a push button with a Press action.
 #include "components/accessibility.h"

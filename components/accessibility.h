@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accessible interfaces of the painted components TPanel, TGradPan and TGradButton, and the
 // factory that hands them to Qt's accessibility layer.
 #pragma once

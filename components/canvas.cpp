@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TCanvas: rectangles, lines, frames, aligned and rotated text and pictures over a
 // QPainter, with the exclusive right/bottom edges and end points the components expect.
 #include "components/canvas.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TCanvas: the drawing surface the painted components draw on, over a QPainter, with the
 // rules they were designed for: rectangles without their right and bottom edges, lines
 // without their end point, text placed by the top of its cell, colours as TColor.

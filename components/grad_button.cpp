@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TGradButton: the gradient push button: BuildFaceGradient into the cached FaceBitmap, the
 // black border, the raised or pressed bevel and the centred caption.
 #include "components/grad_button.h"

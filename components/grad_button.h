@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TGradButton: the push button with a cached two-colour gradient face and a 3-D bevel.
 // GradColor, FaceColor, HighlightColor, ShadowColor, BevelWidth, BorderWidth, FaceBitmap,
 // BuildFaceGradient.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TGradPan: the gradient panel: Paint, BuildColorTable use, PaintLinearGradient,
 // PaintMirroredGradient, PaintImage, PaintFrame, DrawRotatedText, WMNCHitTest, WMMove.
 #include "components/grad_panel.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TGradPan: the gradient panel (backgrounds, pictures, bevels, caption effects, moving
 // and sizing). BuildColorTable, PaintLinearGradient, PaintMirroredGradient, PaintImage,
 // PaintFrame, DrawRotatedText, WMNCHitTest, WMMove, OnPanelMove.

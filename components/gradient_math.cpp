@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BuildColorTable, PanelBandStart and FaceGradientBand: the panel's 100-entry gradient
 // table and band edges, and the button's 256 face bands.
 #include "components/gradient_math.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BuildColorTable and the band geometry of the gradient panel and the gradient button:
 // the arithmetic behind their painting, kept free of Qt so it can be tested on its own.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MulDiv: a * b / c with a 64-bit product, rounded to the nearest integer, halves away
 // from zero.
 #include "components/mul_div.h"

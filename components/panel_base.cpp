@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TPanel: the panel base: Color, Caption, Alignment, BevelOuter, BevelInner, BevelWidth,
 // BorderWidth, BorderStyle, the single border outside the client area and the standard face.
 #include "components/panel_base.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TPanel: the panel base under TGradPan and the main window's plain band panels: Color,
 // Caption, Alignment, bevels, BorderWidth, BorderStyle and the standard face.
 #pragma once

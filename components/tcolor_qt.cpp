@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ToQColor: the one place where a TColor becomes a QColor; system colours are taken from
 // the application palette.
 #include "components/tcolor_qt.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: ParseNumber and the whole "Oporność -> Kolor" step on any typed text.
 // Every input must end in a success or in one of the three errors with nothing changed.
 #include "model/conversion_error.h"

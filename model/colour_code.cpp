@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour table, the band rules and Kolor, the one operation that changes a band.
 #include "model/colour_code.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour code of a four-band resistor: BandNumber, ColourCode, the colour table,
 // BandState, the BandView the model draws on, and Kolor, the one way a band changes.
 #pragma once

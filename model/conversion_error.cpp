@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ErrorBoxText: how an error message becomes the text of the error box.
 #include "model/conversion_error.h"
 

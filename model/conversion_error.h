@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ConversionError: the one error type of the model, and the text the error box shows for it.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GradButton3Click (colour to resistance) and GradButton2Click (resistance to colour).
 #include "model/conversions.h"
 

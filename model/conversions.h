@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two conversions behind the main window's buttons: GradButton3Click
 // ("Kolor -> Oporność") and GradButton2Click ("Oporność -> Kolor").
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended: the 80-bit extended-precision float in which all resistance arithmetic runs.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MemoryView: a BandView that keeps the window's state in memory, for the command line,
 // the tests, the benchmark and the fuzzer.
 #pragma once

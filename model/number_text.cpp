@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatNumber (general form, 15 significant digits) and ParseNumber (the typed-number reader).
 #include "model/number_text.h"
 

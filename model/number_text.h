@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatNumber and ParseNumber: the number texts of the main window (general form with
 // 15 significant digits) and the reader of a typed number.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TColor: the 0x00BBGGRR colour value shared by the model and the painted components.
 // Qt-free on purpose, so the model can name band colours without a window library.
 #pragma once

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's artwork: the about window's GIF pictures (emblem, word mark, envelope, globe)
 # and the application icon as PNG at every hicolor size. Standard library only; same bytes every run.
 """Draws Pasmik's pictures and writes them next to this script.

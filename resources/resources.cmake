@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The pictures built into pasmik_app: the about window's GIFs and the application icon at
 # every size, under ":/pictures/..." and ":/icons/...".
 qt_add_resources(pasmik_app "pasmik_resources"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real pasmik as a screen reader meets it: on Xvfb, in a private D-Bus session with
 # the AT-SPI bus, driven by tests/atspi/pasmik_atspi.py through AT-SPI alone.
 # Usage: scripts/atspi-test.sh [build directory, default "build"]   (pasmik must be built)

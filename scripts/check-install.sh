@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that Pasmik installs as a desktop application: every file states its licence (reuse
 # lint), the artwork is what make_artwork.py draws, the desktop entry and the AppStream
 # metainfo validate, the manual pages read without a warning, and the Debian package that

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Pasmik needs to build, test and run, when they are missing.
 # Usage: scripts/deps.sh [build|test|run|bench]...   (default: build, test and run)
 set -euo pipefail

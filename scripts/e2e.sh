@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end runs of the real program on real desktops:
 #   1. X11: Xvfb with openbox; tests/e2e/x11_e2e.py drives the real pasmik binary.
 #   2. Wayland: weston's headless back end; pasmik-wayland-test drives the windows there and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer target with AddressSanitizer and UndefinedBehaviorSanitizer (clang)
 # and runs it for a bounded number of inputs. Usage: scripts/fuzz.sh [RUNS]
 set -euo pipefail

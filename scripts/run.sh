@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Pasmik and starts it. Without a display, it runs the program under Xvfb,
 # saves a screenshot and says where.
 set -euo pipefail

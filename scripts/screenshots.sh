@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Pasmik and photographs it under Xvfb: docs/screenshots/main-window.png (the window as
 # it starts) and docs/screenshots/band-menu.png (band 3's colour menu open, an item under the
 # pointer). Usage: scripts/screenshots.sh [build directory, default "build"]

@@ -28,6 +28,7 @@ STYLES = [
     ("*.py", "# ", ""),
     ("*.bash-completion", "# ", ""),
     ("*.desktop", "# ", ""),
+    ("*.ini", "# ", ""),
     (".gitignore", "# ", ""),
     (".clang-format", "# ", ""),
     (".ci/run", "# ", ""),

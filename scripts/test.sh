@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Pasmik and runs every test: the unit and widget suites (CTest), the screen-reader
 # run over AT-SPI, the end-to-end runs on X11 with openbox and on weston with a random-input
 # sanitizer run (scripts/e2e.sh), a bounded fuzz run and the install check. Installs missing

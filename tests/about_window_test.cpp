@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of TForm2 (the about window): window properties, layout, GradButton1Click, hiding on
 // close, the links Label3..Label5, the pictures Image1..Image5, Bevel1/Bevel2, the GIF files.
 #include "app/about/about_window.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switches Qt's accessibility on in a test process, as a screen reader connecting does.
 #pragma once
 

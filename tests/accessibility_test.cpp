@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the painted components' accessible interfaces: TPanel and TGradPan as panes or,
 // given an opener, as menu buttons; TGradButton as a push button with a Press action.
 #include "accessibility_on.h"

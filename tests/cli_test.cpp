@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pasmik-cli: the output contract, the error lines and the usage errors, in process and
 // through the real binary.
 #include "cli/cli.h"

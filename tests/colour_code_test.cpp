@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kolor, the colour table, the start-up bands, the multiplier values and the error box text.
 #include "model/colour_code.h"
 #include "model/conversion_error.h"

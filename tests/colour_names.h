@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour codes by name, so the tests' tables read as the colour code is written down:
 // the two non-digit colours first, then black to white.
 #pragma once

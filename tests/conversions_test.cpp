@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GradButton3Click and GradButton2Click on an in-memory window: the tables of cases, the
 // three errors with nothing changed, and the tolerance box matching.
 #include "colour_names.h"

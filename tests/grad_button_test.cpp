@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of TGradButton: the default button, the cached face (FaceBitmap), the raised and
 // pressed look, BorderWidth and BevelWidth, the caption, setters and the click rules.
 #include "components/canvas.h"

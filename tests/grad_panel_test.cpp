@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of TGradPan and the layer under it (TPanel, TCanvas): backgrounds, pictures,
 // bevels and border rings, caption placement and effects, immediate repaint, the hit test,
 // moving and sizing, OnPanelMove.

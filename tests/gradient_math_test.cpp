@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of MulDiv, BuildColorTable, the panel's band edges and mirrored entry order, and
 // the button's 256 face bands (FaceGradientBand), all without painting.
 #include "components/gradient_math.h"

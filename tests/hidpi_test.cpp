@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of TForm1, its band menus and TForm2 on a screen with a device pixel ratio above 1
 // (QT_SCALE_FACTOR): the windows keep their sizes in logical pixels, and the painted parts
 // (TGradPan's gradient bands, bevels and frames, TGradButton's face and bevel, TPanel's band panels

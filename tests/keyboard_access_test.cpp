@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of TForm1 from the keyboard and through its accessible interfaces: Alt+1..Alt+4,
 // Alt+K, Alt+O, Alt+P, F1 and Alt+Z on the real window, the names, roles, descriptions,
 // key bindings and actions a screen reader sees, and the name-change events.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of TForm1 driven offscreen: start-up state, layout, GradButton3Click and
 // GradButton2Click through the real buttons, the error box, PopupMenu1..4, the dressing.
 #include "app/about/about_window.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatNumber and ParseNumber: the number texts, the accepted forms and the rejected ones.
 #include "model/conversion_error.h"
 #include "model/number_text.h"

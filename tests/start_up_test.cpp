@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the start-up sequence (StartUp, ShutDown): what is shown at start, and the about
 // window Form2, which is built on its first showing and must look as if built at start-up.
 #include "app/about/about_window.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of InstallSystemTranslations: Qt's own texts in the user's language (the context
 // menus of Opor and Tol), while TForm1's and TForm2's own texts stay as they are.
 #include "app/about/about_window.h"

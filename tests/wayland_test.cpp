@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1 and TForm2 on a Wayland compositor: start-up without placing windows or warnings,
 // p1Click..p4Click and the right-click menus, an item handler, GradButton2Click,
 // GradButton3Click, the error box, the about window with its links, and closing.

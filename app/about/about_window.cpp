@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm2 (Form2): the about window; GradButton1Click, Label3Click, Label4Click, Label5Click,
 // the pictures Image1..Image5, the etched lines Bevel1 and Bevel2 and the labels Label1..Label8.
 #include "app/about/about_window.h"

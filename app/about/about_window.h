@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm2 (Form2): the about window ("O Programie...") with GradButton1, Image1..Image5,
 // Label1..Label8, Bevel1, Bevel2 and the handlers GradButton1Click, Label3Click..Label5Click.
 #pragma once

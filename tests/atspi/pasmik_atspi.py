@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives a running Pasmik as a screen reader does, through AT-SPI only.
 
 Finds the band panels and the buttons by role and name, opens band 1's colour menu through

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A bounded random-input run of a sanitizer build of pasmik on X11 with a window manager.
 
 Usage: random_input.py PASMIK_BINARY WORK_DIR [--seed N] [--actions N] [--minutes M]

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End to end on Wayland: the real pasmik binary on weston, used as a person does.
 
 Usage: wayland_e2e.py PASMIK_BINARY WORK_DIR WESTON_WINDOW

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real pasmik binary on a Wayland compositor (weston, started with --debug so that its
 screenshooter may be used): it starts natively, the compositor shows its window, it prints no
 warning, and a SIGTERM closes it with status 0. What the windows do under input is checked by

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End to end on X11 with a real window manager: the real pasmik binary, used as a person does.
 
 Usage: x11_e2e.py PASMIK_BINARY WORK_DIR   (DISPLAY set, a window manager running)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Driving a real X11 desktop from outside: windows, properties, pixels, keys and the clipboard.
 
 Everything goes through the command-line tools a person's desktop has (xdotool, xprop,
