@@ -23,8 +23,9 @@ import time
 
 from x11_e2e import (BAND_CENTRE, CLOSE, GOLD, OPOR, OPOR_TO_KOLOR, RED, TOL, VIOLET, YELLOW,
                      band_colours, fake_opener, fill_field, read_field)
-from xdesk import (E2EError, check, click, find_window, geometry, is_viewable, key, run,
-                   set_clipboard, type_text, visible_windows, wait_for, window_name)
+from xdesk import (E2EError, activate, check, click, find_window, geometry, is_viewable, key, run,
+                   set_clipboard, type_text, visible_windows, wait_for, wait_for_free_pointer,
+                   window_name)
 
 TYPED = [
     "4700", "0,47", "0.1", "990000000", "-5", "1e308", "1e-400", "NaN", "inf", " 12 ", "",
@@ -151,7 +152,16 @@ def main():
 
         # Afterwards the window still answers a normal conversion.
         quiet_down(program.pid, main_window)
+        # The random burst can leave the window manager behind (a frozen pointer) and no
+        # window active; a first click into an inactive window's field may leave the focus
+        # where it was. So the run waits for the desktop and activates the window first, as
+        # a person's Alt+Tab would.
+        settled = wait_for_free_pointer()
+        activate(main_window)
         retries = fill_field(main_window, OPOR, "4700") + fill_field(main_window, TOL, "+- 5% J")
+        # Read back again once both are filled: a text that went to the other field would
+        # have passed the read-back right after typing.
+        check(read_field(main_window, OPOR) == "4700", "Opor does not read 4700 before converting")
         click(main_window, *OPOR_TO_KOLOR)
         wait_for("bands yellow, violet, red, gold after the random run",
                  lambda: band_colours(main_window) == [YELLOW, VIOLET, RED, GOLD])
@@ -179,7 +189,7 @@ def main():
         return 1
     print(f"random_input: {step} steps ({counts}) in {time.monotonic() - started:.0f} s, "
           f"no crash, no sanitizer report, conversion correct afterwards "
-          f"(fields retyped {retries} times)")
+          f"(desktop settled in {settled:.1f} s, fields retyped {retries} times)")
     return 0
 
 

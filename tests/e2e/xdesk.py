@@ -121,6 +121,33 @@ def managed_frame(wid, timeout=10.0):
     return x - left, y - top
 
 
+def pointer_at(x, y):
+    """Warps the pointer to (x, y) on the screen; true once it is really there."""
+    run("xdotool", "mousemove", "--", str(x), str(y), check=False)
+    out = run("xdotool", "getmouselocation", "--shell", check=False).decode()
+    where = dict(line.split("=", 1) for line in out.split() if "=" in line)
+    return where.get("X") == str(x) and where.get("Y") == str(y)
+
+
+def wait_for_free_pointer(timeout=60.0):
+    """Waits until the pointer follows a warp again. While a grabbing client, such as the
+    window manager with its click-to-focus grab, has not yet caught up with a burst of
+    input, the pointer stays frozen and a click would reach the program late. Returns the
+    seconds it took."""
+    started = time.monotonic()
+    wait_for("the pointer to follow a warp",
+             lambda: pointer_at(3, 3) and pointer_at(5, 7), timeout, interval=0.2)
+    return time.monotonic() - started
+
+
+def activate(wid, timeout=10.0):
+    """Asks the window manager to activate `wid` and waits until it says it has."""
+    def probe():
+        run("xdotool", "windowactivate", str(wid), check=False)
+        return run("xdotool", "getactivewindow", check=False).strip() == str(wid).encode()
+    wait_for(f"{wid} to be the active window", probe, timeout, interval=0.2)
+
+
 def new_popup(pid, known, timeout=10.0):
     """A newly mapped override-redirect window of `pid` (a pop-up menu)."""
     def probe():
