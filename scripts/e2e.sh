@@ -58,10 +58,25 @@ start_x11_desktop() {
     servers+=($!)
     wait_until 20 test -s "$work/display"
     export DISPLAY=":$(head -n1 "$work/display")"
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    # openbox as installed, less the bindings that open its own menus (a right or middle
+    # click on the desktop or a title bar). A random click that misses a menu which has just
+    # closed lands there, and an open window-manager menu holds the pointer and keyboard,
+    # so the rest of the run would talk to openbox instead of to the program.
+    python3 - /etc/xdg/openbox/rc.xml "$work/openbox-rc.xml" <<'PY'
+import re, sys
+rc = open(sys.argv[1]).read()
+rc = re.sub(r"<mousebind\b(?:(?!</mousebind>).)*?<action name=\"ShowMenu\">.*?</mousebind>", "",
+            rc, flags=re.S)
+open(sys.argv[2], "w").write(rc)
+PY
+    openbox --sm-disable --config-file "$work/openbox-rc.xml" >"$work/openbox.log" 2>&1 &
     servers+=($!)
     # openbox announces itself on the root window once it manages the screen.
-    wait_until 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+    if ! wait_until 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
+        status=1
+        cat "$work/openbox.log" >&2
+        return 1
+    fi
 }
 
 status=0

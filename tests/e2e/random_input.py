@@ -25,7 +25,7 @@ from x11_e2e import (BAND_CENTRE, CLOSE, GOLD, OPOR, OPOR_TO_KOLOR, RED, TOL, VI
                      band_colours, fake_opener, fill_field, read_field)
 from xdesk import (E2EError, activate, check, click, find_window, geometry, is_viewable, key, run,
                    set_clipboard, type_text, visible_windows, wait_for, wait_for_free_pointer,
-                   window_name)
+                   wait_until_idle, window_name)
 
 TYPED = [
     "4700", "0,47", "0.1", "990000000", "-5", "1e308", "1e-400", "NaN", "inf", " 12 ", "",
@@ -98,6 +98,7 @@ def quiet_down(pid, main_window):
     """Closes menus, error boxes and the about window left open by the random steps."""
     def others():
         return [w for w in visible_windows(pid) if w != main_window and is_viewable(w)]
+    wait_until_idle(pid)
     deadline = time.monotonic() + 30
     while others() and time.monotonic() < deadline:
         for wid in others():
@@ -107,7 +108,7 @@ def quiet_down(pid, main_window):
             else:
                 run("xdotool", "windowactivate", "--sync", str(wid), check=False)
                 key("Escape")
-        time.sleep(0.05)
+        wait_until_idle(pid)
     check(not others(), f"windows left open: {others()}")
 
 
@@ -145,6 +146,9 @@ def main():
             one_step(rng, program.pid, main_window, counts, windows)
             if step % 25 == 0:
                 check(program.poll() is None, f"pasmik ended at step {step}")
+                # Keeps the program from falling far behind its input, so each step meets
+                # the windows it was aimed at.
+                wait_until_idle(program.pid)
             if time.monotonic() - started > args.minutes * 60:
                 print(f"random_input: time limit reached after {step} steps")
                 break

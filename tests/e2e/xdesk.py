@@ -121,6 +121,30 @@ def managed_frame(wid, timeout=10.0):
     return x - left, y - top
 
 
+def cpu_ticks(pid):
+    """Processor time the process has used so far, in clock ticks."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime and stime
+
+
+def wait_until_idle(pid, quiet=0.5, timeout=60.0):
+    """Waits until the process has used almost no processor time for `quiet` seconds, that is
+    until it has worked through the input sent so far. xdotool hands events to the X server
+    at once; a slow build can be far behind them, and a window it opens late would otherwise
+    appear after the caller has looked."""
+    deadline = time.monotonic() + timeout
+    before = cpu_ticks(pid)
+    while True:
+        time.sleep(quiet)
+        now = cpu_ticks(pid)
+        if now - before <= 1:  # a cursor blink or a timer, not work
+            return
+        if time.monotonic() > deadline:
+            raise E2EError(f"process {pid} still busy after {timeout:.0f} s")
+        before = now
+
+
 def pointer_at(x, y):
     """Warps the pointer to (x, y) on the screen; true once it is really there."""
     run("xdotool", "mousemove", "--", str(x), str(y), check=False)
