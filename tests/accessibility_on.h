@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QAccessible>
+#include <QList>
+#include <QString>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -19,4 +21,21 @@ inline bool SwitchAccessibilityOn(QAccessible::UpdateHandler handler)
         return false;
     platform->setActive(true);
     return QAccessible::isActive();
+}
+
+// Every NameChanged event: the object and the name it had when the event was sent.
+struct NameChange
+{
+    QObject *object;
+    QString name;
+};
+inline QList<NameChange> g_nameChanges;
+
+// An update handler for SwitchAccessibilityOn that records the NameChanged events.
+inline void recordEvent(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::NameChanged)
+        return;
+    QAccessibleInterface *iface = event->accessibleInterface();
+    g_nameChanges.append({event->object(), iface ? iface->text(QAccessible::Name) : QString()});
 }

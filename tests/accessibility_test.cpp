@@ -17,22 +17,6 @@
 
 namespace {
 
-// The name of every NameChanged event, with the object it was sent for.
-struct NameChange
-{
-    QObject *object;
-    QString name;
-};
-QList<NameChange> g_nameChanges;
-
-void recordEvent(QAccessibleEvent *event)
-{
-    if (event->type() != QAccessible::NameChanged)
-        return;
-    QAccessibleInterface *iface = event->accessibleInterface();
-    g_nameChanges.append({event->object(), iface ? iface->text(QAccessible::Name) : QString()});
-}
-
 std::unique_ptr<TPanel> makePanel(const QString &kind)
 {
     if (kind == QLatin1String("TGradPan"))

@@ -36,22 +36,6 @@ QString colourName(int code)
 using Bands = QList<int>; // colour codes of bands 1..4
 using Keys = QList<int>;
 
-// Every NameChanged event: the object and the name it had when the event was sent.
-struct NameChange
-{
-    QObject *object;
-    QString name;
-};
-QList<NameChange> g_nameChanges;
-
-void recordEvent(QAccessibleEvent *event)
-{
-    if (event->type() != QAccessible::NameChanged)
-        return;
-    QAccessibleInterface *iface = event->accessibleInterface();
-    g_nameChanges.append({event->object(), iface ? iface->text(QAccessible::Name) : QString()});
-}
-
 QList<NameChange> nameChangesOf(QObject *object)
 {
     QList<NameChange> result;

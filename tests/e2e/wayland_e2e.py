@@ -20,7 +20,7 @@ import sys
 from x11_e2e import (ABOUT, ABOUT_CLOSE, ABOUT_LINKS, BAND_CENTRE, CLOSE, GOLD, KOLOR_TO_OPOR,
                      MENU_ANCHOR, OPOR, OPOR_TO_KOLOR, ORANGE, RED, VIOLET, YELLOW, fake_opener,
                      opened)
-from xdesk import E2EError, check, geometry, run, type_text, wait_for
+from xdesk import E2EError, check, geometry, report_failure, run, type_text, wait_for
 
 BAND4_INSIDE = (409, 22)  # client point of band 4's first gold pixel (inside its edge)
 PANEL_HEIGHT = 0          # weston runs without its panel (tests/e2e/weston.ini)
@@ -211,11 +211,7 @@ def main():
         check(text == "", f"pasmik printed on Wayland:\n{text}")
         steps.append("Zamknij ends the program, no warnings printed")
     except (E2EError, subprocess.SubprocessError) as error:
-        shot = os.path.join(work, "failure.png")
-        subprocess.run(["import", "-silent", "-window", str(output_window), shot], check=False)
-        print(f"FAIL: {error}\n(screenshot {shot})", file=sys.stderr)
-        for done in steps:
-            print(f"  ok: {done}", file=sys.stderr)
+        report_failure(error, work, steps, output_window)
         return 1
     finally:
         if program.poll() is None:

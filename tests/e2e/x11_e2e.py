@@ -19,8 +19,8 @@ import time
 
 from xdesk import (E2EError, Shot, atoms, cardinals, check, click, copy_from_focus,
                    find_window, geometry, is_viewable, key, managed_frame, new_popup,
-                   transient_for,
-                   type_text, visible_windows, wait_for, wait_for_pixel, window_name)
+                   report_failure, transient_for, type_text, visible_windows, wait_for,
+                   wait_for_pixel, window_name)
 
 # Client coordinates of the controls used (centres), from the window's layout table.
 BAND_CENTRE = {1: (184, 87), 2: (232, 87), 3: (280, 87), 4: (420, 88)}
@@ -231,11 +231,7 @@ def main():
         check(program.returncode == 0, f"exit status {program.returncode}")
         steps.append("Zamknij ends the program")
     except (E2EError, subprocess.SubprocessError) as error:
-        shot = os.path.join(work, "failure.png")
-        subprocess.run(["import", "-silent", "-window", "root", shot], check=False)
-        print(f"FAIL: {error}\n(screenshot {shot})", file=sys.stderr)
-        for done in steps:
-            print(f"  ok: {done}", file=sys.stderr)
+        report_failure(error, work, steps)
         return 1
     finally:
         if program.poll() is None:

@@ -10,6 +10,7 @@ sees real X11 events. Every wait is bounded and polls for a visible state.
 import os
 import re
 import subprocess
+import sys
 import time
 
 
@@ -37,6 +38,15 @@ def wait_for(what, probe, timeout=10.0, interval=0.02):
         if time.monotonic() > deadline:
             raise E2EError(f"timed out after {timeout} s waiting for {what} (last: {last!r})")
         time.sleep(interval)
+
+
+def report_failure(error, work, steps, window="root"):
+    """Saves a screenshot of `window` and prints the error with the steps that passed."""
+    shot = os.path.join(work, "failure.png")
+    subprocess.run(["import", "-silent", "-window", str(window), shot], check=False)
+    print(f"FAIL: {error}\n(screenshot {shot})", file=sys.stderr)
+    for done in steps:
+        print(f"  ok: {done}", file=sys.stderr)
 
 
 def check(condition, message):
