@@ -252,7 +252,7 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels()
     QVERIFY(!shown.isNull());
     const QSize size = shownWindow.size();
     if (window != QLatin1String("menu"))
-        QCOMPARE(size, aboutWindow ? QSize(246, 242) : QSize(548, 320)); // logical, as designed
+        QCOMPARE(size, aboutWindow ? QSize(246, 242) : QSize(548, 320)); // logical pixels
     QCOMPARE(shown.size(), QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)));
 
     const QImage reference = renderAtRatio1(shownWindow);

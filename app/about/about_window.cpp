@@ -300,7 +300,7 @@ TForm2::TForm2(QWidget *parent)
     Image5 = addPicture(this, "Image5", {14, 177}, QStringLiteral(":/pictures/globe.gif"), true);
     Label6 = addLabel(this, "Label6", {16, 112}, QStringLiteral("Zespół \""), windowFont);
     Label7 = addLabel(this, "Label7", {0, 112}, QStringLiteral("\" i współtwórcy"), windowFont);
-    // The licence notice must stay within its designed line of 203 x 12 pixels.
+    // The licence notice must stay within its line of 203 x 12 pixels.
     Label8 = addLabel(this, "Label8", {19, 72},
         QStringLiteral("© 2026 Pasmik. Wolny program (GNU GPL)"),
         DesignFont(QStringLiteral("Verdana"), 9));

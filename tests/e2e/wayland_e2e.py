@@ -44,9 +44,9 @@ class Output:
         i = (y * self.width + x) * 3
         return tuple(self.data[i:i + 3])
 
-    def find(self, rgb):
-        """The first pixel of colour `rgb` in reading order."""
-        needle = bytes(rgb)
+    def find(self, rgb, run=1):
+        """The first pixel, in reading order, that starts `run` pixels of colour `rgb`."""
+        needle = bytes(rgb) * run
         start = 0
         while True:
             i = self.data.find(needle, start)
@@ -226,16 +226,10 @@ def main():
 def grey_box(out):
     """The bounding box of the about window's grey, or None."""
     # Its top row: the first run of 200 grey pixels (a lone grey pixel may be anywhere).
-    needle = bytes(ABOUT_GREY) * 200
-    start = 0
-    while True:
-        i = out.data.find(needle, start)
-        if i < 0:
-            return None
-        if i % 3 == 0:
-            break
-        start = i + 1
-    x0, y0 = (i // 3) % out.width, (i // 3) // out.width
+    first = out.find(ABOUT_GREY, run=200)
+    if first is None:
+        return None
+    x0, y0 = first
     x1 = x0
     while x1 + 1 < out.width and out.pixel(x1 + 1, y0) == ABOUT_GREY:
         x1 += 1
