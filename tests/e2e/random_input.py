@@ -21,11 +21,11 @@ import subprocess
 import sys
 import time
 
-from x11_e2e import (BAND_CENTRE, CLOSE, GOLD, OPOR, OPOR_TO_KOLOR, RED, TOL, VIOLET, YELLOW,
+from x11_e2e import (ABOUT_CLOSE, BAND_CENTRE, CLOSE, GOLD, OPOR, OPOR_TO_KOLOR, RED, TOL, VIOLET, YELLOW,
                      band_colours, fake_opener, fill_field, read_field)
 from xdesk import (E2EError, activate, check, click, find_window, geometry, is_viewable, key, run,
                    set_clipboard, type_text, visible_windows, wait_for, wait_for_free_pointer,
-                   wait_until_idle)
+                   wait_until_idle, window_name)
 
 TYPED = [
     "4700", "0,47", "0.1", "990000000", "-5", "1e308", "1e-400", "NaN", "inf", " 12 ", "",
@@ -101,11 +101,14 @@ def quiet_down(pid, main_window):
     wait_until_idle(pid)
     deadline = time.monotonic() + 30
     while others() and time.monotonic() < deadline:
-        # Esc closes every one of them: menus, error boxes and the about window, whose title
-        # bar asks the window manager for no close button, so a close request may be refused.
+        # The about window asks the window manager for no close button, so a close request
+        # may be refused: its own "Zamknij" closes it. Esc closes menus and error boxes.
         for wid in others():
-            run("xdotool", "windowactivate", "--sync", str(wid), check=False)
-            key("Escape")
+            if window_name(wid) == "O Programie...":
+                click(wid, *ABOUT_CLOSE)
+            else:
+                run("xdotool", "windowactivate", "--sync", str(wid), check=False)
+                key("Escape")
         wait_until_idle(pid)
     check(not others(), f"windows left open: {others()}")
 
