@@ -61,11 +61,22 @@ void TForm1::createKeyboardAccess()
 // As a left click opens it, with the first colour highlighted so the arrows start from it.
 void TForm1::openBandMenuFromKeyboard(BandNumber band)
 {
-    static constexpr void (TForm1::*kClicks[])()
-        = {&TForm1::p1Click, &TForm1::p2Click, &TForm1::p3Click, &TForm1::p4Click};
-    if (band < 1 || band > 4)
+    switch (band) {
+    case 1:
+        p1Click();
+        break;
+    case 2:
+        p2Click();
+        break;
+    case 3:
+        p3Click();
+        break;
+    case 4:
+        p4Click();
+        break;
+    default:
         return;
-    (this->*kClicks[band - 1])();
+    }
     QMenu *menu = bandMenu(band);
     if (!menu->actions().isEmpty())
         menu->setActiveAction(menu->actions().constFirst());

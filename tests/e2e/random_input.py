@@ -94,23 +94,47 @@ def one_step(rng, pid, main_window, counts, windows):
         counts["pasted"] += 1
 
 
+def bring_to_front(wid):
+    run("xdotool", "windowraise", str(wid), check=False)
+    try:
+        run("xdotool", "windowactivate", "--sync", str(wid), check=False, timeout=5)
+    except subprocess.TimeoutExpired:
+        pass  # The window manager may refuse; the key then goes where the focus is.
+
+
 def quiet_down(pid, main_window):
-    """Closes menus, error boxes and the about window left open by the random steps."""
+    """Closes menus, error boxes and the about window left open by the random steps, and
+    returns once the desktop has been quiet with only the main window shown."""
     def others():
         return [w for w in visible_windows(pid) if w != main_window and is_viewable(w)]
-    wait_until_idle(pid)
-    deadline = time.monotonic() + 30
-    while others() and time.monotonic() < deadline:
+    deadline = time.monotonic() + 60
+    while True:
+        # Input held back by a frozen pointer (the window manager's click-to-focus grab
+        # behind a burst of clicks) is delivered once it thaws, and may still open an error
+        # box; only after that, and after the program has worked through it, is the count
+        # of open windows final.
+        wait_for_free_pointer()
+        wait_until_idle(pid)
+        left = others()
+        if not left:
+            return
+        check(time.monotonic() < deadline, f"windows left open: {left}")
+        # A minimised main window hides its error box with it, and that modal box still
+        # blocks the about window: restoring the main window shows the box again.
+        bring_to_front(main_window)
+        wait_until_idle(pid)
         # The about window asks the window manager for no close button, so a close request
-        # may be refused: its own "Zamknij" closes it. Esc closes menus and error boxes.
+        # may be refused; Esc closes it as it closes menus and error boxes. Each window is
+        # raised and activated first: one left behind the main window would get neither the
+        # key nor a click on its "Zamknij", which would land on the main window instead.
+        for wid in others():
+            bring_to_front(wid)
+            key("Escape")
+            wait_until_idle(pid)
         for wid in others():
             if window_name(wid) == "O Programie...":
+                bring_to_front(wid)
                 click(wid, *ABOUT_CLOSE)
-            else:
-                run("xdotool", "windowactivate", "--sync", str(wid), check=False)
-                key("Escape")
-        wait_until_idle(pid)
-    check(not others(), f"windows left open: {others()}")
 
 
 def main():
@@ -156,12 +180,13 @@ def main():
         check(program.poll() is None, f"pasmik ended at step {step}")
 
         # Afterwards the window still answers a normal conversion.
-        quiet_down(program.pid, main_window)
         # The random burst can leave the window manager behind (a frozen pointer) and no
         # window active; a first click into an inactive window's field may leave the focus
         # where it was. So the run waits for the desktop and activates the window first, as
         # a person's Alt+Tab would.
-        settled = wait_for_free_pointer()
+        settled = time.monotonic()
+        quiet_down(program.pid, main_window)
+        settled = time.monotonic() - settled
         activate(main_window)
         retries = fill_field(main_window, OPOR, "4700") + fill_field(main_window, TOL, "+- 5% J")
         # Read back again once both are filled: a text that went to the other field would
