@@ -21,11 +21,11 @@ import subprocess
 import sys
 import time
 
-from x11_e2e import (ABOUT_CLOSE, BAND_CENTRE, CLOSE, GOLD, OPOR, OPOR_TO_KOLOR, RED, TOL, VIOLET, YELLOW,
-                     band_colours, fake_opener, fill_field, read_field)
-from xdesk import (E2EError, activate, check, click, find_window, geometry, is_viewable, key, run,
-                   set_clipboard, type_text, visible_windows, wait_for, wait_for_free_pointer,
-                   wait_until_idle, window_name)
+from x11_e2e import (ABOUT_CLOSE, BAND_CENTRE, CLOSE, GOLD, OPOR, OPOR_TO_KOLOR, RED, TOL,
+                     VIOLET, YELLOW, band_colours, fake_opener, fill_fields, read_field)
+from xdesk import (E2EError, activate, check, click, desktop_state, find_window, geometry,
+                   is_viewable, key, run, set_clipboard, visible_windows, wait_for,
+                   wait_for_free_pointer, wait_until_idle, window_name)
 
 TYPED = [
     "4700", "0,47", "0.1", "990000000", "-5", "1e308", "1e-400", "NaN", "inf", " 12 ", "",
@@ -104,7 +104,7 @@ def bring_to_front(wid):
 
 def quiet_down(pid, main_window):
     """Closes menus, error boxes and the about window left open by the random steps, and
-    returns once the desktop has been quiet with only the main window shown."""
+    returns once the desktop is quiet, with only the main window shown and active."""
     def others():
         return [w for w in visible_windows(pid) if w != main_window and is_viewable(w)]
     deadline = time.monotonic() + 60
@@ -117,8 +117,13 @@ def quiet_down(pid, main_window):
         wait_until_idle(pid)
         left = others()
         if not left:
-            return
-        check(time.monotonic() < deadline, f"windows left open: {left}")
+            try:
+                activate(main_window, timeout=5)
+                return
+            except E2EError:
+                pass  # Something not listed (a box hidden with a minimised window) holds it.
+        check(time.monotonic() < deadline,
+              f"the desktop did not settle; windows left open: {left}\n{desktop_state(pid)}")
         # A minimised main window hides its error box with it, and that modal box still
         # blocks the about window: restoring the main window shows the box again.
         bring_to_front(main_window)
@@ -179,19 +184,14 @@ def main():
                 break
         check(program.poll() is None, f"pasmik ended at step {step}")
 
-        # Afterwards the window still answers a normal conversion.
-        # The random burst can leave the window manager behind (a frozen pointer) and no
-        # window active; a first click into an inactive window's field may leave the focus
-        # where it was. So the run waits for the desktop and activates the window first, as
-        # a person's Alt+Tab would.
+        # Afterwards the window still answers a normal conversion. The random burst can
+        # leave the window manager behind (a frozen pointer) and no window active; a first
+        # click into an inactive window's field may leave the focus where it was. So the run
+        # waits for the desktop and activates the window first, as a person's Alt+Tab would.
         settled = time.monotonic()
         quiet_down(program.pid, main_window)
         settled = time.monotonic() - settled
-        activate(main_window)
-        retries = fill_field(main_window, OPOR, "4700") + fill_field(main_window, TOL, "+- 5% J")
-        # Read back again once both are filled: a text that went to the other field would
-        # have passed the read-back right after typing.
-        check(read_field(main_window, OPOR) == "4700", "Opor does not read 4700 before converting")
+        retries = fill_fields(main_window, (OPOR, "4700"), (TOL, "+- 5% J"))
         click(main_window, *OPOR_TO_KOLOR)
         wait_for("bands yellow, violet, red, gold after the random run",
                  lambda: band_colours(main_window) == [YELLOW, VIOLET, RED, GOLD])
@@ -204,6 +204,7 @@ def main():
         subprocess.run(["import", "-silent", "-window", "root", shot], check=False)
         print(f"FAIL (seed {seed}, step {step}): {error}\n(screenshot {shot})", file=sys.stderr)
         if program.poll() is None:
+            print(desktop_state(program.pid), file=sys.stderr)
             program.kill()
         program.wait()
         for report in glob.glob(log_path + ".*"):

@@ -20,7 +20,7 @@ import time
 from xdesk import (E2EError, Shot, atoms, cardinals, check, click, copy_from_focus,
                    find_window, geometry, is_viewable, key, managed_frame, new_popup,
                    report_failure, transient_for, type_text, visible_windows, wait_for,
-                   wait_for_pixel, window_name)
+                   wait_for_free_pointer, wait_for_pixel, window_name)
 
 # Client coordinates of the controls used (centres), from the window's layout table.
 BAND_CENTRE = {1: (184, 87), 2: (232, 87), 3: (280, 87), 4: (420, 88)}
@@ -90,29 +90,39 @@ def pick_from_menu(pid, main, frame, band, index, count):
     wait_for("the menu to close", lambda: not is_viewable(menu))
 
 
-def read_field(main, at):
+def focus_field(main, at):
+    """Clicks into the field at `at` and waits until the click has really been delivered.
+    The window manager's click-to-focus grab holds a click back until it lets it through,
+    while keys go straight on to the focused field: typing right after the click would
+    reach the other field, and a read-back would copy from there too."""
     click(main, *at)
+    wait_for_free_pointer()
+
+
+def read_field(main, at):
+    focus_field(main, at)
     return copy_from_focus().decode("utf-8")
 
 
 def replace_field(main, at, text):
-    click(main, *at)
+    focus_field(main, at)
     key("ctrl+a")
     type_text(text)
 
 
-def fill_field(main, at, text):
-    """Types `text` into the field at `at` and reads it back; returns the retries it took.
-    Now and then the first click into a field right after typing into the other one leaves
-    the focus where it was, so the typed text is checked before it is used."""
+def fill_fields(main, *fields):
+    """Types each (at, text) of `fields` into its field, then reads them all back; returns
+    the retries it took. A text is read back only once every field is filled, so one that
+    went to the other field is seen however the read-back is timed."""
     for attempt in range(3):
-        replace_field(main, at, text)
+        for at, text in fields:
+            replace_field(main, at, text)
         try:
-            if read_field(main, at) == text:
+            if all(read_field(main, at) == text for at, text in fields):
                 return attempt
         except E2EError:
             pass
-    raise E2EError(f"the field at {at} does not take the text {text!r}")
+    raise E2EError(f"the fields do not take the texts {fields!r}")
 
 
 def fake_opener(work):
@@ -165,7 +175,7 @@ def main():
         steps.append("band 3 menu at its anchor, Czerwony picked")
 
         # "Oporność -> Kolor": 4700 with +- 5% J gives yellow, violet, red, gold.
-        retries = fill_field(main_window, OPOR, "4700") + fill_field(main_window, TOL, "+- 5% J")
+        retries = fill_fields(main_window, (OPOR, "4700"), (TOL, "+- 5% J"))
         click(main_window, *OPOR_TO_KOLOR)
         wait_for("bands yellow, violet, red, gold",
                  lambda: band_colours(main_window) == [YELLOW, VIOLET, RED, GOLD])
@@ -174,7 +184,7 @@ def main():
         # Band 3 to orange, then "Kolor -> Oporność": 47 x 1000.
         pick_from_menu(program.pid, main_window, frame, 3, 5, 10)
         wait_for_pixel(main_window, *BAND_CENTRE[3], ORANGE)
-        retries += fill_field(main_window, OPOR, "1")
+        retries += fill_fields(main_window, (OPOR, "1"))
         click(main_window, *KOLOR_TO_OPOR)
         wait_for("Opor to read 47000", lambda: read_field(main_window, OPOR) == "47000")
         check(read_field(main_window, TOL) == "+- 5% J", "Tol lost its text")
@@ -183,7 +193,7 @@ def main():
         # The error box: a dialog titled "Pasmik" over the main window with the error icon;
         # Enter answers it. (Its text is read by the widget tests: X11 offers no outside way
         # to read a message box's label.)
-        retries += fill_field(main_window, OPOR, "47x")
+        retries += fill_fields(main_window, (OPOR, "47x"))
         known = set(visible_windows(program.pid))
         click(main_window, *OPOR_TO_KOLOR)
         box = find_window(program.pid, "Pasmik", exclude=known)

@@ -182,6 +182,22 @@ def activate(wid, timeout=10.0):
     wait_for(f"{wid} to be the active window", probe, timeout, interval=0.2)
 
 
+def desktop_state(pid):
+    """What the window manager and the X server say about `pid`'s windows, for a failure
+    report: the active window, the input focus, and every window of the process."""
+    def text(*args):
+        return run(*args, check=False).decode(errors="replace").strip()
+    lines = [f"active window: {text('xdotool', 'getactivewindow') or 'none'}",
+             f"input focus: {text('xdotool', 'getwindowfocus', '-f') or 'none'}"]
+    for wid in (int(w) for w in run("xdotool", "search", "--pid", str(pid), check=False).split()):
+        info = text("xwininfo", "-id", str(wid), "-all")
+        state = re.search(r"Map State: (\w+)", info)
+        lines.append(f"window {wid} {window_name(wid)!r}: {state.group(1) if state else '?'}"
+                     f"{', override-redirect' if 'Override Redirect State: yes' in info else ''}"
+                     f", _NET_WM_STATE {atoms(wid, '_NET_WM_STATE')}")
+    return "\n".join(lines)
+
+
 def new_popup(pid, known, timeout=10.0):
     """A newly mapped override-redirect window of `pid` (a pop-up menu)."""
     def probe():
