@@ -14,6 +14,7 @@ the end, exits with status 0 when closed, and the sanitizers wrote no report.
 """
 
 import argparse
+import collections
 import glob
 import os
 import random
@@ -50,6 +51,7 @@ def random_point(rng, wid, main_window):
     if not g or not g[4]:
         return None
     width, height = g[2], g[3]
+    main = g if wid == main_window else geometry(main_window)
     for _ in range(20):
         if wid == main_window and rng.random() < 0.6:
             # Mostly the controls, where something happens.
@@ -58,16 +60,18 @@ def random_point(rng, wid, main_window):
             x, y = x + rng.randint(-8, 8), y + rng.randint(-6, 6)
         else:
             x, y = rng.randrange(width), rng.randrange(height)
-        # The main window's "Zamknij" would end the run early.
-        if wid == main_window and 395 <= x <= 525 and 275 <= y <= 315:
+        # The main window's "Zamknij" would end the run early; it may also lie over a point
+        # of another window, such as an error box placed under the main window.
+        if main and 395 <= g[0] + x - main[0] <= 525 and 275 <= g[1] + y - main[1] <= 315:
             continue
-        return x, y
+        return x, y, g[0] + x, g[1] + y
     return None
 
 
 def one_step(rng, pid, main_window, counts, windows):
-    # Listing the windows costs more than a step, so it is refreshed every few steps; a
-    # click into a window closed meanwhile just goes nowhere.
+    """Sends one random input; returns what it sent, for a failure report.
+    Listing the windows costs more than a step, so it is refreshed every few steps; a click
+    into a window closed meanwhile just goes nowhere."""
     if counts["steps"] % 4 == 0 or not windows:
         windows[:] = visible_windows(pid)
     counts["steps"] += 1
@@ -80,18 +84,25 @@ def one_step(rng, pid, main_window, counts, windows):
             run("xdotool", "mousemove", "--window", str(wid), str(point[0]), str(point[1]),
                 "click", "--delay", "1", str(button), check=False)
             counts["clicks"] += 1
-    elif roll < 0.75:
-        run("xdotool", "key", "--delay", "1", rng.choice(KEYS), check=False)
+            return (f"button {button} at {point[:2]} in window {wid} "
+                    f"(screen {point[2:]}, main window {main_window})")
+        return None
+    if roll < 0.75:
+        name = rng.choice(KEYS)
+        run("xdotool", "key", "--delay", "1", name, check=False)
         counts["keys"] += 1
-    elif roll < 0.92:
+        return f"key {name}"
+    if roll < 0.92:
         text = rng.choice(TYPED)
         if text:
             run("xdotool", "type", "--delay", "2", "--", text, check=False)
         counts["typed"] += 1
-    else:
-        set_clipboard(rng.choice(PASTED))
-        key("ctrl+v")
-        counts["pasted"] += 1
+        return f"typed {text[:40]!r}{'...' if len(text) > 40 else ''}"
+    data = rng.choice(PASTED)
+    set_clipboard(data)
+    key("ctrl+v")
+    counts["pasted"] += 1
+    return f"pasted {data[:40]!r}{'...' if len(data) > 40 else ''}"
 
 
 def bring_to_front(wid):
@@ -168,21 +179,24 @@ def main():
     program = subprocess.Popen([args.binary], env=env, stdout=output, stderr=subprocess.STDOUT)
     counts = {"steps": 0, "clicks": 0, "keys": 0, "typed": 0, "pasted": 0}
     windows = []
+    recent = collections.deque(maxlen=40)
     started = time.monotonic()
     step = 0
     try:
         main_window = find_window(program.pid, "Pasmik", timeout=60)
         for step in range(1, args.actions + 1):
-            one_step(rng, program.pid, main_window, counts, windows)
+            recent.append((step, one_step(rng, program.pid, main_window, counts, windows)))
             if step % 25 == 0:
-                check(program.poll() is None, f"pasmik ended at step {step}")
+                check(program.poll() is None,
+                      f"pasmik ended at step {step}, exit status {program.returncode}")
                 # Keeps the program from falling far behind its input, so each step meets
                 # the windows it was aimed at.
                 wait_until_idle(program.pid)
             if time.monotonic() - started > args.minutes * 60:
                 print(f"random_input: time limit reached after {step} steps")
                 break
-        check(program.poll() is None, f"pasmik ended at step {step}")
+        check(program.poll() is None,
+              f"pasmik ended at step {step}, exit status {program.returncode}")
 
         # Afterwards the window still answers a normal conversion. The random burst can
         # leave the window manager behind (a frozen pointer) and no window active; a first
@@ -203,6 +217,9 @@ def main():
         shot = os.path.join(args.work, "failure.png")
         subprocess.run(["import", "-silent", "-window", "root", shot], check=False)
         print(f"FAIL (seed {seed}, step {step}): {error}\n(screenshot {shot})", file=sys.stderr)
+        print("the last steps:", file=sys.stderr)
+        for number, sent in recent:
+            print(f"  {number}: {sent}", file=sys.stderr)
         if program.poll() is None:
             print(desktop_state(program.pid), file=sys.stderr)
             program.kill()
