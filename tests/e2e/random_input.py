@@ -192,7 +192,7 @@ def main():
                 # Keeps the program from falling far behind its input, so each step meets
                 # the windows it was aimed at.
                 wait_until_idle(program.pid)
-            if time.monotonic() - started > args.minutes * 60:
+            if step < args.actions and time.monotonic() - started > args.minutes * 60:
                 print(f"random_input: time limit reached after {step} steps")
                 break
         check(program.poll() is None,
