@@ -12,8 +12,8 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # shellcheck source=/dev/null
 source "$completion"
-spec=$(complete -p pasmik-cli 2>/dev/null) || { echo "FAIL: no completion for pasmik-cli" >&2; exit 1; }
-[[ $spec =~ -F\ ([^ ]+)\ pasmik-cli$ ]] || { echo "FAIL: not a function completion: $spec" >&2; exit 1; }
+registered=$(complete -p pasmik-cli 2>/dev/null) || { echo "FAIL: no completion for pasmik-cli" >&2; exit 1; }
+[[ $registered =~ -F\ ([^ ]+)\ pasmik-cli$ ]] || { echo "FAIL: not a function completion: $registered" >&2; exit 1; }
 function=${BASH_REMATCH[1]}
 
 # Completes the last of the given words (the command name first) and prints the sorted offers.

@@ -6,6 +6,7 @@
 #include "accessibility_on.h"
 #include "app/about/about_window.h"
 #include "app/main_window.h"
+#include "band_anchors.h"
 #include "colour_names.h"
 #include "components/grad_button.h"
 #include "components/panel_base.h"
@@ -196,19 +197,17 @@ void KeyboardAccessTest::bandKeysOpenMenuAtAnchor_data()
 {
     QTest::addColumn<int>("band");
     QTest::addColumn<int>("key");
-    QTest::addColumn<QPoint>("anchor");
     QTest::addColumn<QString>("field");
-    QTest::newRow("Alt1_from_Opor") << 1 << int(Qt::Key_1) << QPoint(180, 80) << "Opor";
-    QTest::newRow("Alt2_from_Tol") << 2 << int(Qt::Key_2) << QPoint(230, 80) << "Tol";
-    QTest::newRow("Alt3_from_Opor") << 3 << int(Qt::Key_3) << QPoint(280, 80) << "Opor";
-    QTest::newRow("Alt4_from_Tol") << 4 << int(Qt::Key_4) << QPoint(420, 80) << "Tol";
+    QTest::newRow("Alt1_from_Opor") << 1 << int(Qt::Key_1) << "Opor";
+    QTest::newRow("Alt2_from_Tol") << 2 << int(Qt::Key_2) << "Tol";
+    QTest::newRow("Alt3_from_Opor") << 3 << int(Qt::Key_3) << "Opor";
+    QTest::newRow("Alt4_from_Tol") << 4 << int(Qt::Key_4) << "Tol";
 }
 
 void KeyboardAccessTest::bandKeysOpenMenuAtAnchor()
 {
     QFETCH(int, band);
     QFETCH(int, key);
-    QFETCH(QPoint, anchor);
     QFETCH(QString, field);
 
     setBands({yellow, violet, red, brown});
@@ -221,7 +220,7 @@ void KeyboardAccessTest::bandKeysOpenMenuAtAnchor()
 
         pressKey(key, Qt::AltModifier);
         QTRY_VERIFY(menu->isVisible());
-        QCOMPARE(menu->pos(), windowPos + anchor);
+        QCOMPARE(menu->pos(), windowPos + BandMenuAnchor(band));
         QCOMPARE(menu->activeAction(), menu->actions().constFirst());
         for (int other = 1; other <= 4; ++other)
             QCOMPARE(m_form->bandMenu(other)->isVisible(), other == band);
@@ -563,22 +562,20 @@ void KeyboardAccessTest::bandActionOpensMenuAndItemPicks_data()
 {
     QTest::addColumn<int>("band");
     QTest::addColumn<QString>("action");
-    QTest::addColumn<QPoint>("anchor");
     QTest::addColumn<int>("item");
     QTest::addColumn<int>("code");
     QTest::newRow("p1_ShowMenu_Czerwony")
-        << 1 << QAccessibleActionInterface::showMenuAction() << QPoint(180, 80) << 2 << int(red);
+        << 1 << QAccessibleActionInterface::showMenuAction() << 2 << int(red);
     QTest::newRow("p3_Press_Czerwony")
-        << 3 << QAccessibleActionInterface::pressAction() << QPoint(280, 80) << 4 << int(red);
+        << 3 << QAccessibleActionInterface::pressAction() << 4 << int(red);
     QTest::newRow("p4_ShowMenu_Niebieski")
-        << 4 << QAccessibleActionInterface::showMenuAction() << QPoint(420, 80) << 5 << int(blue);
+        << 4 << QAccessibleActionInterface::showMenuAction() << 5 << int(blue);
 }
 
 void KeyboardAccessTest::bandActionOpensMenuAndItemPicks()
 {
     QFETCH(int, band);
     QFETCH(QString, action);
-    QFETCH(QPoint, anchor);
     QFETCH(int, item);
     QFETCH(int, code);
 
@@ -587,7 +584,7 @@ void KeyboardAccessTest::bandActionOpensMenuAndItemPicks()
     QMenu *menu = m_form->bandMenu(band);
     accessible(panel)->actionInterface()->doAction(action);
     QTRY_VERIFY(menu->isVisible());
-    QCOMPARE(menu->pos(), m_form->frameGeometry().topLeft() + anchor);
+    QCOMPARE(menu->pos(), m_form->frameGeometry().topLeft() + BandMenuAnchor(band));
     QCOMPARE(menu->activeAction(), menu->actions().constFirst());
 
     g_nameChanges.clear();

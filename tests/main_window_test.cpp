@@ -4,6 +4,7 @@
 // GradButton2Click through the real buttons, the error box, PopupMenu1..4, the dressing.
 #include "app/about/about_window.h"
 #include "app/main_window.h"
+#include "band_anchors.h"
 #include "colour_names.h"
 #include "components/grad_button.h"
 #include "components/grad_panel.h"
@@ -878,12 +879,7 @@ void MainWindowTest::menuHandlers()
 
 void MainWindowTest::leftClickOpensAtAnchor_data()
 {
-    QTest::addColumn<int>("band");
-    QTest::addColumn<QPoint>("anchor");
-    QTest::newRow("band1") << 1 << QPoint(180, 80);
-    QTest::newRow("band2") << 2 << QPoint(230, 80);
-    QTest::newRow("band3") << 3 << QPoint(280, 80);
-    QTest::newRow("band4") << 4 << QPoint(420, 80);
+    AddBandAnchorRows();
 }
 
 void MainWindowTest::leftClickOpensAtAnchor()

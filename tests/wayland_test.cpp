@@ -10,6 +10,7 @@
 // weston's headless back end.
 #include "app/about/about_window.h"
 #include "app/main_window.h"
+#include "band_anchors.h"
 #include "components/grad_button.h"
 #include "components/panel_base.h"
 
@@ -149,12 +150,7 @@ void WaylandTest::startsWithoutPlacingWindows()
 
 void WaylandTest::leftClickOpensAtFrameAnchor_data()
 {
-    QTest::addColumn<int>("band");
-    QTest::addColumn<QPoint>("anchor"); // from the outer frame's top-left corner
-    QTest::newRow("band1") << 1 << QPoint(180, 80);
-    QTest::newRow("band2") << 2 << QPoint(230, 80);
-    QTest::newRow("band3") << 3 << QPoint(280, 80);
-    QTest::newRow("band4") << 4 << QPoint(420, 80);
+    AddBandAnchorRows();
 }
 
 void WaylandTest::leftClickOpensAtFrameAnchor()

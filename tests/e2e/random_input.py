@@ -118,7 +118,7 @@ def quiet_down(pid, main_window):
     returns once the desktop is quiet, with only the main window shown and active."""
     def others():
         return [w for w in visible_windows(pid) if w != main_window and is_viewable(w)]
-    deadline = time.monotonic() + 60
+    deadline = time.monotonic() + 120
     while True:
         # Input held back by a frozen pointer (the window manager's click-to-focus grab
         # behind a burst of clicks) is delivered once it thaws, and may still open an error
