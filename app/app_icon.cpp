@@ -10,7 +10,7 @@
 
 QIcon ApplicationIcon()
 {
-    // 32 x 32 is the designed picture; the others serve the desktop's larger and smaller slots.
+    // 32 x 32 is the icon's own size; the others serve the desktop's larger and smaller slots.
     // The pixels are those Qt decodes from resources/icons, taken at build time.
     QIcon icon;
     for (const IconPixels &picture : kIconPixels) {

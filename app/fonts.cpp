@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// DesignFont: the one table that maps the design's fonts to installed ones.
+// DesignFont: the one table that maps the fonts the windows were laid out with to installed
+// ones.
 #include "app/fonts.h"
 
 #include <QHash>
@@ -10,7 +11,7 @@ namespace {
 // Liberation Sans (fonts-liberation2) stands in for the narrow sans faces, DejaVu Sans
 // (fonts-dejavu-core) for the wide Verdana and for "Symbol", whose one use is the ohm
 // sign: the label writes U+03A9 directly instead of relying on a symbol encoding.
-QString installedFamily(const QString &designFamily)
+QString installedFamily(const QString &laidOutFamily)
 {
     static const QHash<QString, QString> kMap = {
         {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
@@ -18,7 +19,7 @@ QString installedFamily(const QString &designFamily)
         {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")},
         {QStringLiteral("Symbol"), QStringLiteral("DejaVu Sans")},
     };
-    return kMap.value(designFamily, QStringLiteral("Liberation Sans"));
+    return kMap.value(laidOutFamily, QStringLiteral("Liberation Sans"));
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <QFont>
 #include <QString>
 
-// `family` is the design's font name; `pixelHeight` the character height in pixels (the
-// design's negative font heights, without the sign).
+// `family` is the font the windows were laid out with; `pixelHeight` the character height in
+// pixels (a font height given as a negative number, without the sign).
 QFont DesignFont(const QString &family, int pixelHeight, bool bold = false,
                  bool underline = false);

@@ -114,7 +114,8 @@ void TForm1::createControls()
     Label5 = label(GradPan7, "Label5", QStringLiteral("Oporność:"), captionFont);
     Opor = new QLineEdit(QStringLiteral("0"), GradPan7);
     Opor->setObjectName(QStringLiteral("Opor"));
-    // The design's "Symbol" W is an omega; the ohm sign is written directly instead.
+    // The window was laid out with "Symbol", whose W is an omega; the ohm sign is written
+    // directly instead.
     Label6 = label(GradPan7, "Label6", QStringLiteral(u"\u03A9  = "),
         DesignFont(QStringLiteral("Symbol"), 19));
     k = label(

@@ -33,7 +33,7 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The controls, in the design's declaration order; the window owns them all.
+    // The controls, in the form's declaration order; the window owns them all.
     TGradButton *GradButton1 = nullptr;
     TGradPan *GradPan1 = nullptr;
     TGradPan *GradPan2 = nullptr;

@@ -42,11 +42,11 @@ public:
     enum TVertAlign : quint8 {
         vlTop = 0,
         vlCenter = 1,
-        VlBottom = 2 // capital V, as the design spells it
+        VlBottom = 2 // capital V: the name is spelt so on purpose
     };
     Q_ENUM(TVertAlign)
     enum TTextEffect : quint8 {
-        tenone = 0, // all lower case, as the design spells it
+        tenone = 0, // all lower case: the name is spelt so on purpose
         teShadow = 1,
         teRaised = 2,
         teLowered = 3,
@@ -55,7 +55,7 @@ public:
     Q_ENUM(TTextEffect)
     enum TTextRotation : quint8 {
         trNone = 0,
-        TrUp = 1, // capital T in both rotations, as the design spells them
+        TrUp = 1, // capital T in both rotations, on purpose
         TrDown = 2
     };
     Q_ENUM(TTextRotation)

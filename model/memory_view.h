@@ -14,7 +14,7 @@ class MemoryView : public BandView
 public:
     std::array<TColor, 4> panels {};
     std::array<std::string, 4> captions;
-    std::string opor = "0"; // the designed contents of the window's fields
+    std::string opor = "0"; // the window's fields as they start
     std::string tol;
     std::string k = "??? k";
 

@@ -210,10 +210,10 @@ void AboutWindowTest::authorLineFollowsTheTexts()
     auto *nickname = control("Label2");
     auto *last = control("Label7");
     QVERIFY(first && nickname && last);
-    // the designed gaps: 1 pixel after the first part, 2 after the bold name
+    // the gaps: 1 pixel after the first part, 2 after the bold name
     QCOMPARE(nickname->x(), first->x() + first->width() + 1);
     QCOMPARE(last->x(), nickname->x() + nickname->width() + 2);
-    // the ownership notice keeps to the designed line width
+    // the notice keeps to its line, 203 pixels wide
     QVERIFY(control("Label8")->width() <= 203);
 }
 

@@ -305,7 +305,7 @@ TForm2::TForm2(QWidget *parent)
         QStringLiteral("© 2026 Pasmik. Wolny program (GNU GPL)"),
         DesignFont(QStringLiteral("Verdana"), 9));
 
-    // The designed author line leaves 1 px after the first name and 2 px after the nickname.
+    // The author line leaves 1 px after the first name and 2 px after the nickname.
     Label2->move(Label6->x() + Label6->width() + 1, Label2->y());
     Label7->move(Label2->x() + Label2->width() + 2, Label7->y());
 
