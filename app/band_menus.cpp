@@ -1,19 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The band colour menus PopupMenu1..PopupMenu4 and their 38 items, the handlers
-// Czarny1Click..Szary4Click, p1Click..p4Click, the access keys and the XP-like drawing.
-#include "app/band_menus.h"
-
+// The band colour menus PopupMenu1..PopupMenu4 and their 38 items with the handlers
+// Czarny1Click..Szary4Click, their swatches, access keys and XP-like drawing.
+#include "app/band_table.h"
 #include "app/fonts.h"
-#include "app/main_window.h"
-#include "components/panel_base.h"
 #include "components/tcolor_qt.h"
 
 #include <QAction>
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -29,17 +25,16 @@ struct BandMenuItem
 {
     const char *item;
     void (TForm1::*handler)();
-    const char *caption;
     BandNumber band; // also the number of the menu
     ColourCode code;
-    std::uint32_t swatchFill;
-    std::uint32_t swatchRing;
 };
 
-#define PASMIK_ITEM_ROW(item, handler, caption, band, code, fill, ring)                            \
-    {#item, &TForm1::handler, caption, band, code, fill, ring},
-const BandMenuItem kBandMenuItems[] = {PASMIK_BAND_MENU_ITEMS(PASMIK_ITEM_ROW)};
+#define PASMIK_ITEM_ROW(item, band, code) {#item, &TForm1::item##Click, band, code},
+constexpr BandMenuItem kBandMenuItems[] = {PASMIK_BAND_MENU_ITEMS(PASMIK_ITEM_ROW)};
 #undef PASMIK_ITEM_ROW
+
+// The characters an access key may take, in the order they are handed out.
+constexpr std::u16string_view kAccessKeyCharacters = u"1234567890ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 constexpr int kIconColumnWidth = 24;
 constexpr int kItemHeight = 20;
@@ -178,11 +173,11 @@ public:
     }
 };
 
-} // namespace
-
+// Gives each action of `menu` the first character of its caption whose upper-case form is
+// still free, by putting '&' before it; captions are kept without '&' in the action data.
 void AssignAccessKeys(QMenu *menu)
 {
-    constexpr std::u16string_view keys(kAccessKeyCharacters);
+    constexpr std::u16string_view keys = kAccessKeyCharacters;
     std::array<bool, keys.size()> used {};
     for (QAction *action : menu->actions()) {
         const QString caption = action->data().toString();
@@ -199,37 +194,17 @@ void AssignAccessKeys(QMenu *menu)
     }
 }
 
-namespace {
-
-// Fills the 14x14 square inside the one-pixel ring; no painter, as 38 of these are made at
-// start-up.
-void fillSwatchSquare(QImage &image, QRgb fill)
+// The 16x16 menu picture of a colour: a 14x14 square of it, framed by a transparent pixel.
+// Filled without a painter, as 38 of these are made at start-up.
+QIcon SwatchIcon(TColor colour)
 {
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const QRgb fill = ToQColor(colour).rgb();
     for (int y = 1; y < 15; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         std::fill(line + 1, line + 15, fill);
     }
-}
-
-} // namespace
-
-QImage SwatchImage(std::uint32_t fillRgb, std::uint32_t ringRgb)
-{
-    // The swatch colours are plain 0xRRGGBB values, not TColors.
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(QColor::fromRgb(QRgb(ringRgb)));
-    fillSwatchSquare(image, qRgb(qRed(fillRgb), qGreen(fillRgb), qBlue(fillRgb)));
-    return image;
-}
-
-QIcon SwatchIcon(std::uint32_t fillRgb, std::uint32_t ringRgb)
-{
-    // The ring colour (the swatch's bottom-left pixel) is taken as transparent, so the
-    // picture is the 14x14 square alone.
-    QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    if (fillRgb != ringRgb)
-        fillSwatchSquare(image, qRgb(qRed(fillRgb), qGreen(fillRgb), qBlue(fillRgb)));
     return QIcon(QPixmap::fromImage(std::move(image)));
 }
 
@@ -240,22 +215,26 @@ QProxyStyle *CreateXpMenuStyle(QObject *parent)
     return style;
 }
 
+} // namespace
+
 void TForm1::createBandMenus()
 {
-    QMenu **menus[] = {&PopupMenu1, &PopupMenu2, &PopupMenu3, &PopupMenu4};
     QProxyStyle *style = CreateXpMenuStyle(this);
-    for (int i = 0; i < 4; ++i) {
-        QMenu *menu = new QMenu(this);
-        menu->setObjectName(QStringLiteral("PopupMenu%1").arg(i + 1));
+    for (const BandRow &band : kBandRows) {
+        auto *menu = new QMenu(this);
+        menu->setObjectName(QLatin1String(band.menuName));
         menu->setStyle(style);
         menu->setFont(DesignFont(QStringLiteral("Tahoma"), 11));
         connect(menu, &QMenu::aboutToShow, menu, [menu] { AssignAccessKeys(menu); });
-        *menus[i] = menu;
+        this->*band.menu = menu;
     }
     for (const BandMenuItem &row : kBandMenuItems) {
         QMenu *menu = bandMenu(row.band);
-        const QString caption = QString::fromUtf8(row.caption);
-        auto *action = new QAction(SwatchIcon(row.swatchFill, row.swatchRing), caption, menu);
+        if (!menu)
+            continue;
+        const ColourInfo &colour = kColours[row.code];
+        const QString caption = QString::fromUtf8(colour.name);
+        auto *action = new QAction(SwatchIcon(colour.swatchColor), caption, menu);
         action->setObjectName(QLatin1String(row.item));
         action->setData(caption);
         // Queued, so the handler runs once the menu has closed.
@@ -264,86 +243,10 @@ void TForm1::createBandMenus()
     }
 }
 
-#define PASMIK_DEFINE_ITEM_HANDLER(item, handler, caption, band, code, fill, ring)                 \
-    void TForm1::handler()                                                                         \
+#define PASMIK_DEFINE_ITEM_HANDLER(item, band, code)                                               \
+    void TForm1::item##Click()                                                                     \
     {                                                                                              \
         Kolor(band, code);                                                                         \
     }
 PASMIK_BAND_MENU_ITEMS(PASMIK_DEFINE_ITEM_HANDLER)
 #undef PASMIK_DEFINE_ITEM_HANDLER
-
-QMenu *TForm1::bandMenu(BandNumber band) const
-{
-    switch (band) {
-    case 1:
-        return PopupMenu1;
-    case 2:
-        return PopupMenu2;
-    case 3:
-        return PopupMenu3;
-    case 4:
-        return PopupMenu4;
-    }
-    return nullptr;
-}
-
-QPoint TForm1::menuAnchor(BandNumber band) const
-{
-    static constexpr int kAnchorX[] = {180, 230, 280, 420};
-    // A point of the outer frame taken through the window's own mapping, at the moment of the
-    // click: Wayland reports no screen position of a window, but places a pop-up relative to
-    // its parent in these same coordinates.
-    const QPoint frameOffset = geometry().topLeft() - frameGeometry().topLeft();
-    return mapToGlobal(QPoint(kAnchorX[band - 1], 80) - frameOffset);
-}
-
-void TForm1::openBandMenu(BandNumber band, const QPoint &screenPos)
-{
-    bandMenu(band)->popup(screenPos);
-}
-
-void TForm1::p1Click()
-{
-    openBandMenu(1, menuAnchor(1));
-}
-
-void TForm1::p2Click()
-{
-    openBandMenu(2, menuAnchor(2));
-}
-
-void TForm1::p3Click()
-{
-    openBandMenu(3, menuAnchor(3));
-}
-
-void TForm1::p4Click()
-{
-    openBandMenu(4, menuAnchor(4));
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    const BandNumber band = watched == p1 ? 1
-        : watched == p2                   ? 2
-        : watched == p3                   ? 3
-        : watched == p4                   ? 4
-                                          : 0;
-    if (band == 0)
-        return QWidget::eventFilter(watched, event);
-    const auto type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
-        && type != QEvent::MouseButtonRelease)
-        return false;
-    auto *mouse = static_cast<QMouseEvent *>(event);
-    if (mouse->button() != Qt::LeftButton)
-        return false;
-    // A click is a left release over the band that the press went down on.
-    if (type == QEvent::MouseButtonRelease
-        && bandPanel(band)->rect().contains(mouse->position().toPoint())) {
-        static constexpr void (TForm1::*kClicks[])()
-            = {&TForm1::p1Click, &TForm1::p2Click, &TForm1::p3Click, &TForm1::p4Click};
-        (this->*kClicks[band - 1])();
-    }
-    return true;
-}

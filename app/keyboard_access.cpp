@@ -4,6 +4,7 @@
 // the band menus, Alt+K, Alt+O, Alt+P and F1, Alt+Z for the buttons) and the accessible names.
 #include "app/main_window.h"
 
+#include "app/band_layout.h"
 #include "components/accessibility.h"
 #include "components/grad_button.h"
 #include "components/panel_base.h"
@@ -20,19 +21,24 @@ void TForm1::createKeyboardAccess()
 {
     InstallComponentAccessibility();
 
-    static constexpr Qt::Key kBandKeys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
-    for (BandNumber band = 1; band <= 4; ++band) {
-        const QKeySequence keys(Qt::ALT | kBandKeys[band - 1]);
+    // Alt+N opens the menu of the N-th band from the left.
+    const auto bands = BandPlacements(4);
+    for (std::size_t position = 1; position <= bands.size(); ++position) {
+        const BandNumber band = bands[position - 1].band;
+        const QKeySequence keys(Qt::ALT | Qt::Key(Qt::Key_0 + position));
         auto *shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this,
             [this, band] { openBandMenuFromKeyboard(band); });
         TPanel *panel = bandPanel(band);
+        QMenu *menu = bandMenu(band);
+        if (!panel || !menu)
+            continue;
         SetPanelMenuOpener(
             panel, [this, band] { openBandMenuFromKeyboard(band); }, keys);
-        panel->setAccessibleDescription(QStringLiteral("Alt+%1 otwiera listę kolorów").arg(band));
+        panel->setAccessibleDescription(
+            QStringLiteral("Alt+%1 otwiera listę kolorów").arg(position));
         // An item chosen through an assistive client's action is a pick like any other, so
         // the menu closes as it does for a click or a key.
-        QMenu *menu = bandMenu(band);
         connect(menu, &QMenu::triggered, menu, &QMenu::close);
         connect(menu, &QMenu::aboutToHide, this, &TForm1::takeBackActivation, Qt::QueuedConnection);
     }
@@ -61,23 +67,10 @@ void TForm1::createKeyboardAccess()
 // As a left click opens it, with the first colour highlighted so the arrows start from it.
 void TForm1::openBandMenuFromKeyboard(BandNumber band)
 {
-    switch (band) {
-    case 1:
-        p1Click();
-        break;
-    case 2:
-        p2Click();
-        break;
-    case 3:
-        p3Click();
-        break;
-    case 4:
-        p4Click();
-        break;
-    default:
-        return;
-    }
     QMenu *menu = bandMenu(band);
+    if (!menu)
+        return;
+    clickBand(band);
     if (!menu->actions().isEmpty())
         menu->setActiveAction(menu->actions().constFirst());
 }
@@ -88,7 +81,7 @@ void TForm1::nameBandPanel(BandNumber band, const QString &colourName)
     // colours they already had.
     const QString name = QStringLiteral("Pasek %1: %2").arg(band).arg(colourName);
     TPanel *panel = bandPanel(band);
-    if (panel->accessibleName() != name)
+    if (panel && panel->accessibleName() != name)
         panel->setAccessibleName(name);
 }
 

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
 
@@ -73,43 +74,16 @@ void TForm1::createControls()
     GradPan6 = gradPan("GradPan6");
     GradPan7 = gradPan("GradPan7");
 
-    auto bandPanel = [](QWidget *parent, const char *name) {
-        auto *panel = new TPanel(parent);
-        panel->setObjectName(QLatin1String(name));
-        panel->setFocusPolicy(Qt::NoFocus);
-        return panel;
-    };
-    p1 = bandPanel(GradPan1, "p1");
-    p2 = bandPanel(GradPan1, "p2");
-    p3 = bandPanel(GradPan1, "p3");
-    p4 = bandPanel(GradPan3, "p4");
-    for (TPanel *panel : {p1, p2, p3, p4}) {
-        panel->installEventFilter(this);
-        panel->setContextMenuPolicy(Qt::CustomContextMenu);
-    }
-    connect(p1, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &pos) { openBandMenu(1, p1->mapToGlobal(pos)); });
-    connect(p2, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &pos) { openBandMenu(2, p2->mapToGlobal(pos)); });
-    connect(p3, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &pos) { openBandMenu(3, p3->mapToGlobal(pos)); });
-    connect(p4, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &pos) { openBandMenu(4, p4->mapToGlobal(pos)); });
+    createBands();
 
     auto label = [](QWidget *parent, const char *name, const QString &text, const QFont &font) {
         auto *result = new QLabel(text, parent);
         result->setObjectName(QLatin1String(name));
         result->setFont(font);
-        // c1..c4 and k show the model's texts, which are never markup.
+        // k shows the model's texts, which are never markup.
         result->setTextFormat(Qt::PlainText);
         return result;
     };
-    const QFont formFont = font();
-    c1 = label(GradPan6, "c1", QString(), formFont);
-    c2 = label(GradPan6, "c2", QString(), formFont);
-    c3 = label(GradPan6, "c3", QString(), formFont);
-    c4 = label(GradPan6, "c4", QString(), formFont);
-
     const QFont captionFont = DesignFont(QStringLiteral("MS Sans Serif"), 13);
     Label5 = label(GradPan7, "Label5", QStringLiteral("Oporność:"), captionFont);
     Opor = new QLineEdit(QStringLiteral("0"), GradPan7);
@@ -168,17 +142,9 @@ void TForm1::placeControls()
         {GradPan4, 0, 80, 75, 13},
         {GradPan2, 76, 20, 80, 137},
         {GradPan1, 156, 30, 237, 115},
-        {p1, 16, 1, 25, 113},
-        {p2, 64, 1, 25, 113},
-        {p3, 112, 1, 25, 113},
         {GradPan3, 393, 20, 80, 137},
-        {p4, 15, 1, 25, 135},
         {GradPan5, 473, 80, 75, 13},
         {GradPan6, 76, 168, 397, 21},
-        {c1, 64, 2, 0, 13},
-        {c2, 136, 2, 0, 13},
-        {c3, 216, 2, 0, 13},
-        {c4, 328, 2, 0, 13},
         {GradPan7, 76, 200, 397, 73},
         {Label5, 16, 10, 62, 16},
         {Opor, 96, 8, 81, 21},
@@ -199,6 +165,7 @@ void TForm1::placeControls()
         if (auto *label = qobject_cast<QLabel *>(p.control))
             label->adjustSize();
     }
+    placeBands();
 }
 
 void TForm1::FormCreate()
@@ -209,36 +176,6 @@ void TForm1::FormCreate()
 void TForm1::Kolor(BandNumber band, ColourCode code)
 {
     ::Kolor(m_state, *this, band, code);
-}
-
-TPanel *TForm1::bandPanel(BandNumber band) const
-{
-    switch (band) {
-    case 1:
-        return p1;
-    case 2:
-        return p2;
-    case 3:
-        return p3;
-    case 4:
-        return p4;
-    }
-    return nullptr;
-}
-
-QLabel *TForm1::bandLabel(BandNumber band) const
-{
-    switch (band) {
-    case 1:
-        return c1;
-    case 2:
-        return c2;
-    case 3:
-        return c3;
-    case 4:
-        return c4;
-    }
-    return nullptr;
 }
 
 void TForm1::setPanelColor(BandNumber band, TColor color)
@@ -347,4 +284,23 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     event->accept();
     emit closed();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    const BandNumber band = bandOfPanel(watched);
+    if (band == 0)
+        return QWidget::eventFilter(watched, event);
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+        && type != QEvent::MouseButtonRelease)
+        return false;
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    // A click is a left release over the band that the press went down on.
+    if (type == QEvent::MouseButtonRelease
+        && bandPanel(band)->rect().contains(mouse->position().toPoint()))
+        clickBand(band);
+    return true;
 }

@@ -4,7 +4,7 @@
 // Kolor, GradButton1Click..GradButton4Click, p1Click..p4Click and the band-menu handlers.
 #pragma once
 
-#include "app/band_menus.h"
+#include "app/band_menu_items.h"
 #include "model/colour_code.h"
 #include "model/number_text.h"
 
@@ -71,7 +71,8 @@ public:
     DecimalSeparator decimalSeparator() const { return m_decimalSeparator; }
     void setDecimalSeparator(DecimalSeparator separator) { m_decimalSeparator = separator; }
 
-    // The band panel and the name label of band 1..4.
+    // The band panel, name label and colour menu of a band; nullptr for a band the window
+    // does not have.
     TPanel *bandPanel(BandNumber band) const;
     QLabel *bandLabel(BandNumber band) const;
     QMenu *bandMenu(BandNumber band) const;
@@ -98,7 +99,7 @@ public:
     void p4Click();
 
     // The 38 band-menu handlers, Czarny1Click .. Szary4Click, one per row of the table.
-#define PASMIK_DECLARE_ITEM_HANDLER(item, handler, caption, band, code, fill, ring) void handler();
+#define PASMIK_DECLARE_ITEM_HANDLER(item, band, code) void item##Click();
     PASMIK_BAND_MENU_ITEMS(PASMIK_DECLARE_ITEM_HANDLER)
 #undef PASMIK_DECLARE_ITEM_HANDLER
 
@@ -117,8 +118,12 @@ private:
     void createControls();
     void placeControls();
     void DressWindow();          // window_dressing.cpp
+    void createBands();          // bands.cpp
+    void placeBands();           // bands.cpp
     void createBandMenus();      // band_menus.cpp
     void createKeyboardAccess(); // keyboard_access.cpp
+    BandNumber bandOfPanel(const QObject *panel) const;
+    void clickBand(BandNumber band);
     void openBandMenuFromKeyboard(BandNumber band);
     void nameBandPanel(BandNumber band, const QString &colourName);
     void takeBackActivation();

@@ -4,18 +4,18 @@
 #include "model/colour_code.h"
 
 const std::array<ColourInfo, kColourCount> kColours = {{
-    {"Srebrny", clSilver},
-    {"Złoty", 0x03BAEF},
-    {"Czarny", clBlack},
-    {"Brązowy", clMaroon},
-    {"Czerwony", clRed},
-    {"Pomarańczowy", 0x0080FF},
-    {"Żółty", clYellow},
-    {"Zielony", clGreen},
-    {"Niebieski", clBlue},
-    {"Fioletowy", clPurple},
-    {"Szary", clGray}, // darker than silver, so the two never look alike on a band
-    {"Biały", clWhite},
+    {"Srebrny", clSilver, clSilver},
+    {"Złoty", 0x03BAEF, 0x05B5EF},
+    {"Czarny", clBlack, clBlack},
+    {"Brązowy", clMaroon, 0x004080},
+    {"Czerwony", clRed, clRed},
+    {"Pomarańczowy", 0x0080FF, 0x4080FF},
+    {"Żółty", clYellow, clYellow},
+    {"Zielony", clGreen, clGreen},
+    {"Niebieski", clBlue, 0xFF0040},
+    {"Fioletowy", clPurple, clPurple},
+    {"Szary", clGray, clGray},
+    {"Biały", clWhite, clWhite},
 }};
 
 const std::array<const char *, 8> kToleranceItems = {

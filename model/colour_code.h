@@ -16,15 +16,21 @@
 using BandNumber = std::int32_t; // 1 first digit, 2 second digit, 3 multiplier, 4 tolerance
 using ColourCode = std::uint8_t; // 0 silver, 1 gold, 2 black .. 11 white
 
+constexpr BandNumber kFirstDigitBand = 1;
+constexpr BandNumber kSecondDigitBand = 2;
+constexpr BandNumber kMultiplierBand = 3;
+constexpr BandNumber kToleranceBand = 4;
+
 constexpr int kColourCount = 12;
 
 struct ColourInfo
 {
-    const char *name;  // Polish name, UTF-8
-    TColor panelColor; // what the band panel shows
+    const char *name;   // Polish name, UTF-8
+    TColor panelColor;  // what the band panel shows
+    TColor swatchColor; // the square beside the name in a band's colour menu
 };
 
-// Indexed by ColourCode. Grey shares silver's panel colour, as the original table has it.
+// Indexed by ColourCode.
 extern const std::array<ColourInfo, kColourCount> kColours;
 
 // The tolerance box's list items, in box order. They use a comma whatever the

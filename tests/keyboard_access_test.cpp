@@ -7,7 +7,7 @@
 #include "app/about/about_window.h"
 #include "app/main_window.h"
 #include "band_anchors.h"
-#include "colour_names.h"
+#include "band_fixture.h"
 #include "components/grad_button.h"
 #include "components/panel_base.h"
 
@@ -26,15 +26,6 @@
 
 namespace {
 
-const char *const kColourName[] = {"Srebrny", "Złoty", "Czarny", "Brązowy", "Czerwony",
-    "Pomarańczowy", "Żółty", "Zielony", "Niebieski", "Fioletowy", "Szary", "Biały"};
-
-QString colourName(int code)
-{
-    return QString::fromUtf8(kColourName[code]);
-}
-
-using Bands = QList<int>; // colour codes of bands 1..4
 using Keys = QList<int>;
 
 QList<NameChange> nameChangesOf(QObject *object)
@@ -131,8 +122,8 @@ private slots:
     void buttonPressActionConverts();
 
 private:
-    void setBands(const Bands &bands);
-    void compareBands(const Bands &bands);
+    void setBands(const Bands &bands) { SetBands(*m_form, bands); }
+    void compareBands(const Bands &bands) { CompareBands(*m_form, bands); }
     QWidget *focusIn(const QString &field);
     void pressKey(int key, Qt::KeyboardModifiers modifiers);
 
@@ -164,18 +155,6 @@ void KeyboardAccessTest::cleanup()
     m_form.reset();
     delete Form2;
     Form2 = nullptr;
-}
-
-void KeyboardAccessTest::setBands(const Bands &bands)
-{
-    for (int band = 1; band <= 4; ++band)
-        m_form->Kolor(band, ColourCode(bands[band - 1]));
-}
-
-void KeyboardAccessTest::compareBands(const Bands &bands)
-{
-    for (int band = 1; band <= 4; ++band)
-        QCOMPARE(m_form->bandLabel(band)->text(), colourName(bands[band - 1]));
 }
 
 QWidget *KeyboardAccessTest::focusIn(const QString &field)
@@ -271,7 +250,7 @@ void KeyboardAccessTest::menuKeysPickAndFocusReturns()
         QTest::keyClick(menu, Qt::Key(key));
     QTRY_VERIFY(!menu->isVisible());
     bands[band - 1] = code;
-    QTRY_COMPARE(m_form->bandLabel(band)->text(), colourName(code));
+    QTRY_COMPARE(m_form->bandLabel(band)->text(), ColourNameOf(code));
     compareBands(bands);
     QTRY_COMPARE(QApplication::focusWidget(), before);
     // a pick changes the band only
@@ -589,12 +568,12 @@ void KeyboardAccessTest::bandActionOpensMenuAndItemPicks()
 
     g_nameChanges.clear();
     QAccessibleInterface *menuItem = accessible(menu)->child(item);
-    QCOMPARE(menuItem->text(QAccessible::Name), colourName(code));
+    QCOMPARE(menuItem->text(QAccessible::Name), ColourNameOf(code));
     menuItem->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // the pick closes the menu, as a click does, and the band follows
     QTRY_VERIFY(!menu->isVisible());
-    QTRY_COMPARE(m_form->bandLabel(band)->text(), colourName(code));
-    const QString name = QStringLiteral("Pasek %1: %2").arg(band).arg(colourName(code));
+    QTRY_COMPARE(m_form->bandLabel(band)->text(), ColourNameOf(code));
+    const QString name = QStringLiteral("Pasek %1: %2").arg(band).arg(ColourNameOf(code));
     QCOMPARE(accessible(panel)->text(QAccessible::Name), name);
     const QList<NameChange> changes = nameChangesOf(panel);
     QCOMPARE(changes.size(), 1);

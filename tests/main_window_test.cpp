@@ -5,7 +5,7 @@
 #include "app/about/about_window.h"
 #include "app/main_window.h"
 #include "band_anchors.h"
-#include "colour_names.h"
+#include "band_fixture.h"
 #include "components/grad_button.h"
 #include "components/grad_panel.h"
 #include "components/panel_base.h"
@@ -30,29 +30,6 @@
 #include <memory>
 
 namespace {
-
-// The panel colours and names of the colour code, by colour code.
-struct Colour
-{
-    const char *name;
-    TColor panel;
-};
-const Colour kColour[] = {
-    {"Srebrny", 0xC0C0C0},
-    {"Złoty", 0x03BAEF},
-    {"Czarny", 0x000000},
-    {"Brązowy", 0x000080},
-    {"Czerwony", 0x0000FF},
-    {"Pomarańczowy", 0x0080FF},
-    {"Żółty", 0x00FFFF},
-    {"Zielony", 0x008000},
-    {"Niebieski", 0xFF0000},
-    {"Fioletowy", 0x800080},
-    {"Szary", 0x808080},
-    {"Biały", 0xFFFFFF},
-};
-
-using Bands = QList<int>; // colour codes of bands 1..4
 
 QRgb rgb(int r, int g, int b)
 {
@@ -196,8 +173,8 @@ private slots:
     void programStartsAndCloses();
 
 private:
-    void setBands(const Bands &bands);
-    void compareBand(BandNumber band, int code);
+    void setBands(const Bands &bands) { SetBands(*m_form, bands); }
+    void compareBand(BandNumber band, int code) { CompareBand(*m_form, band, code); }
     QImage windowImage() const { return m_form->grab().toImage(); }
 
     std::unique_ptr<TForm1> m_form;
@@ -214,18 +191,6 @@ void MainWindowTest::init()
 void MainWindowTest::cleanup()
 {
     m_form.reset();
-}
-
-void MainWindowTest::setBands(const Bands &bands)
-{
-    for (int band = 1; band <= 4; ++band)
-        m_form->Kolor(band, ColourCode(bands[band - 1]));
-}
-
-void MainWindowTest::compareBand(BandNumber band, int code)
-{
-    QCOMPARE(m_form->bandPanel(band)->Color(), kColour[code].panel);
-    QCOMPARE(m_form->bandLabel(band)->text(), QString::fromUtf8(kColour[code].name));
 }
 
 void MainWindowTest::startUpState()
@@ -779,56 +744,55 @@ void MainWindowTest::menuHandlers_data()
     QTest::addColumn<int>("band");
     QTest::addColumn<int>("code");
     QTest::addColumn<uint>("fill");
-    QTest::addColumn<uint>("ring");
 
     struct Row
     {
         const char *item;
         int band, code;
-        uint fill, ring;
+        uint fill;
     };
     const Row rows[] = {
-        {"Czarny1", 1, 2, 0x000000, 0xFFFFFF},
-        {"Brzowy1", 1, 3, 0x804000, 0},
-        {"Czerwony1", 1, 4, 0xFF0000, 0},
-        {"Pomaraczowy1", 1, 5, 0xFF8040, 0},
-        {"ty1", 1, 6, 0xFFFF00, 0},
-        {"Zielony1", 1, 7, 0x008000, 0},
-        {"Niebieski1", 1, 8, 0x4000FF, 0},
-        {"Fioletowy1", 1, 9, 0x800080, 0},
-        {"Szary1", 1, 10, 0x808080, 0},
-        {"Biay1", 1, 11, 0xFFFFFF, 0},
-        {"Czarny3", 2, 2, 0x000000, 0xFFFFFF},
-        {"Brzowy3", 2, 3, 0x804000, 0},
-        {"Czerwony3", 2, 4, 0xFF0000, 0},
-        {"Pomaraczowy3", 2, 5, 0xFF8040, 0},
-        {"ty3", 2, 6, 0xFFFF00, 0},
-        {"Zielony3", 2, 7, 0x008000, 0},
-        {"Niebieski3", 2, 8, 0x4000FF, 0},
-        {"Fioletowy3", 2, 9, 0x800080, 0},
-        {"Szary3", 2, 10, 0x808080, 0},
-        {"Biay3", 2, 11, 0xFFFFFF, 0},
-        {"Srebrny2", 3, 0, 0xC0C0C0, 0},
-        {"Zoty2", 3, 1, 0xEFB505, 0},
-        {"Czarny2", 3, 2, 0x000000, 0xFFFFFF},
-        {"Brzowy2", 3, 3, 0x804000, 0},
-        {"Czerwony2", 3, 4, 0xFF0000, 0},
-        {"Pomaraczowy2", 3, 5, 0xFF8040, 0},
-        {"ty2", 3, 6, 0xFFFF00, 0},
-        {"Zielony2", 3, 7, 0x008000, 0},
-        {"Niebieski2", 3, 8, 0x4000FF, 0},
-        {"Fioletowy2", 3, 9, 0x800080, 0},
-        {"Zoty1", 4, 1, 0xEFB505, 0},
-        {"Srebrny1", 4, 0, 0xC0C0C0, 0},
-        {"Brzowy4", 4, 3, 0x804000, 0},
-        {"Czerwony4", 4, 4, 0xFF0000, 0},
-        {"Zielony4", 4, 7, 0x008000, 0},
-        {"Niebieski4", 4, 8, 0x4000FF, 0},
-        {"Fioletowy4", 4, 9, 0x800080, 0},
-        {"Szary4", 4, 10, 0x808080, 0},
+        {"Czarny1", 1, 2, 0x000000},
+        {"Brzowy1", 1, 3, 0x804000},
+        {"Czerwony1", 1, 4, 0xFF0000},
+        {"Pomaraczowy1", 1, 5, 0xFF8040},
+        {"ty1", 1, 6, 0xFFFF00},
+        {"Zielony1", 1, 7, 0x008000},
+        {"Niebieski1", 1, 8, 0x4000FF},
+        {"Fioletowy1", 1, 9, 0x800080},
+        {"Szary1", 1, 10, 0x808080},
+        {"Biay1", 1, 11, 0xFFFFFF},
+        {"Czarny3", 2, 2, 0x000000},
+        {"Brzowy3", 2, 3, 0x804000},
+        {"Czerwony3", 2, 4, 0xFF0000},
+        {"Pomaraczowy3", 2, 5, 0xFF8040},
+        {"ty3", 2, 6, 0xFFFF00},
+        {"Zielony3", 2, 7, 0x008000},
+        {"Niebieski3", 2, 8, 0x4000FF},
+        {"Fioletowy3", 2, 9, 0x800080},
+        {"Szary3", 2, 10, 0x808080},
+        {"Biay3", 2, 11, 0xFFFFFF},
+        {"Srebrny2", 3, 0, 0xC0C0C0},
+        {"Zoty2", 3, 1, 0xEFB505},
+        {"Czarny2", 3, 2, 0x000000},
+        {"Brzowy2", 3, 3, 0x804000},
+        {"Czerwony2", 3, 4, 0xFF0000},
+        {"Pomaraczowy2", 3, 5, 0xFF8040},
+        {"ty2", 3, 6, 0xFFFF00},
+        {"Zielony2", 3, 7, 0x008000},
+        {"Niebieski2", 3, 8, 0x4000FF},
+        {"Fioletowy2", 3, 9, 0x800080},
+        {"Zoty1", 4, 1, 0xEFB505},
+        {"Srebrny1", 4, 0, 0xC0C0C0},
+        {"Brzowy4", 4, 3, 0x804000},
+        {"Czerwony4", 4, 4, 0xFF0000},
+        {"Zielony4", 4, 7, 0x008000},
+        {"Niebieski4", 4, 8, 0x4000FF},
+        {"Fioletowy4", 4, 9, 0x800080},
+        {"Szary4", 4, 10, 0x808080},
     };
     for (const Row &row : rows)
-        QTest::newRow(row.item) << row.item << row.band << row.code << row.fill << row.ring;
+        QTest::newRow(row.item) << row.item << row.band << row.code << row.fill;
 }
 
 void MainWindowTest::menuHandlers()
@@ -837,19 +801,12 @@ void MainWindowTest::menuHandlers()
     QFETCH(int, band);
     QFETCH(int, code);
     QFETCH(uint, fill);
-    QFETCH(uint, ring);
 
     QAction *action = m_form->bandMenu(band)->findChild<QAction *>(item);
     QVERIFY(action);
     QVERIFY(m_form->bandMenu(band)->actions().contains(action));
 
-    // The swatch: ring and fill as listed, the ring left out of the menu's picture.
-    const QImage swatch = SwatchImage(fill, ring);
-    QCOMPARE(swatch.size(), QSize(16, 16));
-    QCOMPARE(swatch.pixel(0, 15), QRgb(0xFF000000 | ring));
-    QCOMPARE(swatch.pixel(15, 0), QRgb(0xFF000000 | ring));
-    QCOMPARE(swatch.pixel(1, 1), QRgb(0xFF000000 | fill));
-    QCOMPARE(swatch.pixel(14, 14), QRgb(0xFF000000 | fill));
+    // The swatch: a square of the listed colour inside a transparent one-pixel frame.
     const QImage icon
         = action->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
@@ -865,7 +822,7 @@ void MainWindowTest::menuHandlers()
     compareBand(band, other);
     action->trigger();
     compareBand(band, other); // the handler runs once the menu's event has returned
-    QTRY_COMPARE(m_form->bandLabel(band)->text(), QString::fromUtf8(kColour[code].name));
+    QTRY_COMPARE(m_form->bandLabel(band)->text(), QString::fromUtf8(kShownColour[code].name));
     compareBand(band, code);
     QCOMPARE(m_form->Opor->text(), QStringLiteral("0"));
     QCOMPARE(m_form->Tol->currentText(), QString());
@@ -972,7 +929,7 @@ void MainWindowTest::menuKeys()
     for (int key : keys)
         QTest::keyClick(menu, Qt::Key(key));
     QTRY_VERIFY(!menu->isVisible());
-    QTRY_COMPARE(m_form->bandPanel(band)->Color(), kColour[code].panel);
+    QTRY_COMPARE(m_form->bandPanel(band)->Color(), kShownColour[code].panel);
     compareBand(band, code);
 }
 
