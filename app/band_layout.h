@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// BandPlacements: where each band that the resistor shows is drawn, left to right: its panel,
-// its name under the resistor and the anchor of its colour menu.
+// BandPlacements and SpreadNames: where each band that the resistor shows is drawn, left to
+// right: its panel, its name under the resistor and the anchor of its colour menu.
 #pragma once
 
 #include "model/colour_code.h"
@@ -9,13 +9,15 @@
 #include <QPoint>
 #include <QRect>
 
+#include <optional>
 #include <span>
+#include <vector>
 
 struct BandPlacement
 {
     BandNumber band;
     QRect panel;     // in the client area of the part of the resistor that carries the band
-    QPoint label;    // the name's top-left corner in the name strip GradPan6
+    QPoint label;    // the name's top-left corner in the name strip GradPan6, with four bands
     int menuAnchorX; // from the outer frame's left edge
 };
 
@@ -26,3 +28,9 @@ constexpr int kMenuAnchorY = 80;
 // The bands shown for a count of bands, from the left; empty for a count the window does not
 // draw.
 std::span<const BandPlacement> BandPlacements(int bandCount);
+
+// The left edges of names of the given widths, each centred under its band's centre where it
+// can be, moved apart just enough that no two come closer than `gap` pixels and none leaves
+// a strip `stripWidth` wide; nullopt when the names cannot fit side by side at all.
+std::optional<std::vector<int>> SpreadNames(
+    std::span<const double> centres, std::span<const int> widths, int stripWidth, int gap = 4);

@@ -20,6 +20,8 @@ constexpr BandNumber kFirstDigitBand = 1;
 constexpr BandNumber kSecondDigitBand = 2;
 constexpr BandNumber kMultiplierBand = 3;
 constexpr BandNumber kToleranceBand = 4;
+constexpr BandNumber kThirdDigitBand = 5;
+constexpr BandNumber kCoefficientBand = 6;
 
 constexpr int kColourCount = 12;
 
