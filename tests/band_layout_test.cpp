@@ -76,7 +76,7 @@ TEST(SpreadNames, NamesStayCentredWhenTheyFitAndMoveApartJustEnough)
         {"a pair moves apart evenly", {100, 120}, {30, 30}, 300, {78, 112}},
         {"exactly 4 apart stays", {100, 134}, {30, 30}, 300, {85, 119}},
         // Three crowded names around the middle one: it stays, the others go out.
-        {"a crowd spreads about its middle", {100, 110, 120}, {20, 20, 20}, 300, {66, 100, 134}},
+        {"a crowd spreads about its middle", {100, 110, 120}, {20, 20, 20}, 300, {76, 100, 124}},
         {"the left edge holds the first name", {5, 60}, {30, 10}, 300, {0, 55}},
         {"the right edge holds the last name", {200, 295}, {10, 30}, 300, {195, 270}},
         {"a crowd at the edge is pushed inwards", {2, 4}, {20, 20}, 300, {0, 24}},
