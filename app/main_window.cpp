@@ -213,6 +213,16 @@ void TForm1::setTolText(const std::string &text)
     Tol->setEditText(QString::fromStdString(text));
 }
 
+std::string TForm1::twrText() const
+{
+    return m_twrText;
+}
+
+void TForm1::setTwrText(const std::string &text)
+{
+    m_twrText = text;
+}
+
 void TForm1::setKCaption(const std::string &text)
 {
     setAutoSizedCaption(k, QString::fromStdString(text));

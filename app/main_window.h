@@ -86,6 +86,8 @@ public:
     void setOporText(const std::string &text) override;
     std::string tolText() const override;
     void setTolText(const std::string &text) override;
+    std::string twrText() const override;
+    void setTwrText(const std::string &text) override;
     void setKCaption(const std::string &text) override;
 
     void FormCreate();
@@ -133,6 +135,7 @@ private:
 
     BandState m_state;
     DecimalSeparator m_decimalSeparator = U'.';
+    std::string m_twrText; // the window shows four bands only so far, so no Twr box yet
 };
 
 extern TForm1 *Form1;

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // run and LocaleDecimalSeparator: the command line's steps, its usage errors and its
-// output contract.
+// output contract for four, five and six bands.
 #include "cli/cli.h"
 
 #include "model/conversion_error.h"
 #include "model/conversions.h"
 #include "model/memory_view.h"
+#include "model/standard_values.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -23,10 +24,15 @@ constexpr const char *kUsage
       "Odtwarza kroki użytkownika w głównym oknie Pasmika i wypisuje stan po ostatnim kroku.\n"
       "\n"
       "Kroki:\n"
-      "  kolor PASEK KOD  wybiera kolor paska jak pozycja menu paska (PASEK 1-4, KOD 0-11:\n"
-      "                   0 srebrny, 1 złoty, 2 czarny ... 11 biały; inne są pomijane)\n"
+      "  paski N          ustawia liczbę pasków N: 4 (jak na starcie), 5 albo 6\n"
+      "  kolor PASEK KOD  wybiera kolor paska jak pozycja menu paska (PASEK liczony od lewej,\n"
+      "                   do liczby pasków; KOD 0-11: 0 srebrny, 1 złoty, 2 czarny ... 11 biały;\n"
+      "                   inne są pomijane)\n"
       "  opor TEKST       wpisuje TEKST w pole oporności\n"
       "  tol TEKST        wpisuje lub wybiera TEKST w polu tolerancji\n"
+      "  twr TEKST        wpisuje lub wybiera TEKST w polu współczynnika temperaturowego\n"
+      "  szereg [SZEREG]  zastępuje oporność najbliższą wartością szeregu SZEREG (E3, E6, E12,\n"
+      "                   E24, E48, E96, E192), a bez niego szeregu, który wynika z tolerancji\n"
       "  to-ohms          naciska \"Kolor -> Oporność\"\n"
       "  to-colours       naciska \"Oporność -> Kolor\"\n"
       "\n"
@@ -35,15 +41,24 @@ constexpr const char *kUsage
       "  --help           wypisuje tę pomoc\n"
       "  --version        wypisuje wersję programu\n"
       "\n"
-      "Wynik: przy każdym błędzie konwersji wiersz error=TEKST, na końcu 15 wierszy "
-      "NAZWA=WARTOŚĆ:\n"
-      "p1..p4, c1..c4, FirstDigit, SecondDigit, Multiplier, ToleranceText, Opor, Tol, k.\n"
+      "Wynik: przy każdym błędzie konwersji wiersz error=TEKST, na końcu wiersze NAZWA=WARTOŚĆ.\n"
+      "4 paski, 15 wierszy: p1..p4, c1..c4, FirstDigit, SecondDigit, Multiplier, ToleranceText,\n"
+      "Opor, Tol, k.\n"
+      "5 pasków, 18 wierszy: p1..p5, c1..c5, FirstDigit, SecondDigit, ThirdDigit, Multiplier,\n"
+      "ToleranceText, Opor, Tol, k.\n"
+      "6 pasków, 22 wiersze: p1..p6, c1..c6, FirstDigit, SecondDigit, ThirdDigit, Multiplier,\n"
+      "ToleranceText, CoefficientText, Opor, Tol, Twr, k.\n"
       "Kod wyjścia: 0, gdy wszystkie kroki dało się odczytać; 2 przy błędzie wywołania.\n";
 
+// A position counted from the left among the bands shown.
 struct KolorStep
 {
-    BandNumber band;
+    std::int32_t position;
     ColourCode code;
+};
+struct PaskiStep
+{
+    int count;
 };
 struct OporStep
 {
@@ -53,13 +68,23 @@ struct TolStep
 {
     std::string text;
 };
+struct TwrStep
+{
+    std::string text;
+};
+// Without a series, the one that Tol implies.
+struct SzeregStep
+{
+    std::optional<ESeries> series;
+};
 struct ToOhmsStep
 {
 };
 struct ToColoursStep
 {
 };
-using Step = std::variant<KolorStep, OporStep, TolStep, ToOhmsStep, ToColoursStep>;
+using Step = std::variant<KolorStep, PaskiStep, OporStep, TolStep, TwrStep, SzeregStep, ToOhmsStep,
+    ToColoursStep>;
 
 struct UsageError
 {
@@ -172,17 +197,116 @@ struct Invocation
     std::vector<Step> steps;
 };
 
-Invocation parseArguments(const std::vector<std::string> &args)
+// The arguments, read one by one from the front.
+class Arguments
+{
+public:
+    explicit Arguments(const std::vector<std::string> &args)
+        : m_args(args)
+    { }
+
+    bool atEnd() const { return m_next >= m_args.size(); }
+    const std::string &peek() const { return m_args[m_next]; }
+    const std::string &take() { return m_args[m_next++]; }
+    // The argument `what` of step `step`, which must be there.
+    const std::string &take(const std::string &step, const char *what)
+    {
+        if (atEnd())
+            throw UsageError {"krok '" + step + "' wymaga argumentu " + what};
+        return take();
+    }
+
+private:
+    const std::vector<std::string> &m_args;
+    std::size_t m_next = 0;
+};
+
+bool isStepName(const std::string &word);
+
+KolorStep readKolor(Arguments &args, const std::string &step)
+{
+    const std::string &band = args.take(step, "PASEK");
+    const std::string &code = args.take(step, "KOD");
+    const auto bandValue = parseInteger(band, INT32_MIN, INT32_MAX);
+    if (!bandValue)
+        throw UsageError {"PASEK musi być liczbą całkowitą 32-bitową, podano '" + band + "'"};
+    const auto codeValue = parseInteger(code, 0, 255);
+    if (!codeValue)
+        throw UsageError {"KOD musi być liczbą całkowitą od 0 do 255, podano '" + code + "'"};
+    return {static_cast<std::int32_t>(*bandValue), static_cast<ColourCode>(*codeValue)};
+}
+
+PaskiStep readPaski(Arguments &args, const std::string &step)
+{
+    const std::string &count = args.take(step, "N");
+    // Only the bare words: a count is picked, not computed.
+    for (int n = kMinBands; n <= kMaxBands; ++n) {
+        if (count == std::to_string(n))
+            return {n};
+    }
+    throw UsageError {"N musi być słowem 4, 5 albo 6, podano '" + count + "'"};
+}
+
+SzeregStep readSzereg(Arguments &args, const std::string &)
+{
+    if (args.atEnd() || isStepName(args.peek()))
+        return {};
+    const std::string &name = args.take();
+    if (const std::optional<ESeries> series = SeriesFromName(name))
+        return {series};
+    throw UsageError {
+        "SZEREG musi być słowem E3, E6, E12, E24, E48, E96 albo E192, podano '" + name + "'"};
+}
+
+struct StepSyntax
+{
+    const char *name;
+    Step (*read)(Arguments &args, const std::string &step);
+};
+
+const StepSyntax kSteps[] = {
+    {"paski",
+        [](Arguments &args, const std::string &step) -> Step { return readPaski(args, step); }},
+    {"kolor",
+        [](Arguments &args, const std::string &step) -> Step { return readKolor(args, step); }},
+    {"opor",
+        [](Arguments &args, const std::string &step) -> Step {
+            return OporStep {fieldText(step, args.take(step, "TEKST"))};
+        }},
+    {"tol",
+        [](Arguments &args, const std::string &step) -> Step {
+            return TolStep {fieldText(step, args.take(step, "TEKST"))};
+        }},
+    {"twr",
+        [](Arguments &args, const std::string &step) -> Step {
+            return TwrStep {fieldText(step, args.take(step, "TEKST"))};
+        }},
+    {"szereg",
+        [](Arguments &args, const std::string &step) -> Step { return readSzereg(args, step); }},
+    {"to-ohms", [](Arguments &, const std::string &) -> Step { return ToOhmsStep {}; }},
+    {"to-colours", [](Arguments &, const std::string &) -> Step { return ToColoursStep {}; }},
+};
+
+const StepSyntax *stepNamed(const std::string &word)
+{
+    for (const StepSyntax &syntax : kSteps) {
+        if (word == syntax.name)
+            return &syntax;
+    }
+    return nullptr;
+}
+
+bool isStepName(const std::string &word)
+{
+    return stepNamed(word) != nullptr;
+}
+
+Invocation parseArguments(const std::vector<std::string> &argv)
 {
     Invocation invocation;
-    std::size_t i = 0;
-    const auto argument = [&](const std::string &step, const char *what) -> const std::string & {
-        if (i >= args.size())
-            throw UsageError {"krok '" + step + "' wymaga argumentu " + what};
-        return args[i++];
-    };
-    for (; i < args.size() && args[i].starts_with("--");) {
-        const std::string option = args[i++];
+    Arguments args(argv);
+    while (!args.atEnd() && args.peek().starts_with("--")) {
+        const std::string option = args.take();
         if (option == "--help") {
             invocation.help = true;
             return invocation;
@@ -192,39 +316,45 @@ Invocation parseArguments(const std::vector<std::string> &args)
             return invocation;
         }
         if (option == "--separator")
-            invocation.separator = parseSeparator(argument(option, "ZNAK"));
+            invocation.separator = parseSeparator(args.take(option, "ZNAK"));
         else
             throw UsageError {"nieznana opcja '" + option + "'"};
     }
-    while (i < args.size()) {
-        const std::string step = args[i++];
-        if (step == "kolor") {
-            const std::string &band = argument(step, "PASEK");
-            const std::string &code = argument(step, "KOD");
-            const auto bandValue = parseInteger(band, INT32_MIN, INT32_MAX);
-            if (!bandValue)
-                throw UsageError {
-                    "PASEK musi być liczbą całkowitą 32-bitową, podano '" + band + "'"};
-            const auto codeValue = parseInteger(code, 0, 255);
-            if (!codeValue)
-                throw UsageError {
-                    "KOD musi być liczbą całkowitą od 0 do 255, podano '" + code + "'"};
-            invocation.steps.emplace_back(KolorStep {
-                static_cast<BandNumber>(*bandValue), static_cast<ColourCode>(*codeValue)});
-        } else if (step == "opor") {
-            invocation.steps.emplace_back(OporStep {fieldText(step, argument(step, "TEKST"))});
-        } else if (step == "tol") {
-            invocation.steps.emplace_back(TolStep {fieldText(step, argument(step, "TEKST"))});
-        } else if (step == "to-ohms") {
-            invocation.steps.emplace_back(ToOhmsStep {});
-        } else if (step == "to-colours") {
-            invocation.steps.emplace_back(ToColoursStep {});
-        } else {
+    while (!args.atEnd()) {
+        const std::string step = args.take();
+        const StepSyntax *syntax = stepNamed(step);
+        if (!syntax)
             throw UsageError {"nieznany krok '" + step + "'"};
-        }
+        invocation.steps.push_back(syntax->read(args, step));
     }
     return invocation;
 }
+
+// One step, as the window would do it.
+struct StepRunner
+{
+    BandState &state;
+    MemoryView &view;
+    DecimalSeparator separator;
+
+    void operator()(const KolorStep &step)
+    {
+        // A position beyond the bands shown has no menu, like a band outside 1..4 before.
+        if (const BandNumber band = BandAt(state.BandCount, step.position))
+            Kolor(state, view, band, step.code);
+    }
+    void operator()(const PaskiStep &step) { SetBandCount(state, step.count); }
+    void operator()(const OporStep &step) { view.opor = step.text; }
+    void operator()(const TolStep &step) { view.tol = step.text; }
+    void operator()(const TwrStep &step) { view.twr = step.text; }
+    void operator()(const SzeregStep &step)
+    {
+        const ESeries series = step.series.value_or(SeriesForTolerance(view.tol));
+        view.opor = NearestValueText(view.opor, series, separator);
+    }
+    void operator()(const ToOhmsStep &) { GradButton3Click(state, view, separator); }
+    void operator()(const ToColoursStep &) { GradButton2Click(state, view, separator); }
+};
 
 std::string hexColour(TColor colour)
 {
@@ -233,19 +363,53 @@ std::string hexColour(TColor colour)
     return text;
 }
 
+// The lines after the band lines, in the contract's order, each from the band count on
+// which it is printed.
+struct StateLine
+{
+    const char *name;
+    int fromCount;
+    std::string (*value)(const BandState &state, const MemoryView &view);
+};
+
+const StateLine kStateLines[] = {
+    {"FirstDigit", 4,
+        [](const BandState &state, const MemoryView &) {
+            return std::to_string(state.FirstDigit);
+        }},
+    {"SecondDigit", 4,
+        [](const BandState &state, const MemoryView &) {
+            return std::to_string(state.SecondDigit);
+        }},
+    {"ThirdDigit", 5,
+        [](const BandState &state, const MemoryView &) {
+            return std::to_string(state.ThirdDigit);
+        }},
+    {"Multiplier", 4,
+        [](const BandState &state, const MemoryView &) {
+            return FormatNumber(state.Multiplier, U'.');
+        }},
+    {"ToleranceText", 4,
+        [](const BandState &state, const MemoryView &) { return state.ToleranceText; }},
+    {"CoefficientText", 6,
+        [](const BandState &state, const MemoryView &) { return state.CoefficientText; }},
+    {"Opor", 4, [](const BandState &, const MemoryView &view) { return view.opor; }},
+    {"Tol", 4, [](const BandState &, const MemoryView &view) { return view.tol; }},
+    {"Twr", 6, [](const BandState &, const MemoryView &view) { return view.twr; }},
+    {"k", 4, [](const BandState &, const MemoryView &view) { return view.k; }},
+};
+
 void printState(std::ostream &out, const BandState &state, const MemoryView &view)
 {
-    for (int band = 0; band < 4; ++band)
-        out << 'p' << band + 1 << '=' << hexColour(view.panels[band]) << '\n';
-    for (int band = 0; band < 4; ++band)
-        out << 'c' << band + 1 << '=' << view.captions[band] << '\n';
-    out << "FirstDigit=" << state.FirstDigit << '\n'
-        << "SecondDigit=" << state.SecondDigit << '\n'
-        << "Multiplier=" << FormatNumber(state.Multiplier, U'.') << '\n'
-        << "ToleranceText=" << state.ToleranceText << '\n'
-        << "Opor=" << view.opor << '\n'
-        << "Tol=" << view.tol << '\n'
-        << "k=" << view.k << '\n';
+    const int count = state.BandCount;
+    for (int position = 1; position <= count; ++position)
+        out << 'p' << position << '=' << hexColour(view.panel(BandAt(count, position))) << '\n';
+    for (int position = 1; position <= count; ++position)
+        out << 'c' << position << '=' << view.caption(BandAt(count, position)) << '\n';
+    for (const StateLine &line : kStateLines) {
+        if (count >= line.fromCount)
+            out << line.name << '=' << line.value(state, view) << '\n';
+    }
 }
 
 } // namespace
@@ -275,16 +439,7 @@ int run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
     FormCreate(state, view);
     for (const Step &step : invocation.steps) {
         try {
-            if (const auto *kolor = std::get_if<KolorStep>(&step))
-                Kolor(state, view, kolor->band, kolor->code);
-            else if (const auto *opor = std::get_if<OporStep>(&step))
-                view.opor = opor->text;
-            else if (const auto *tol = std::get_if<TolStep>(&step))
-                view.tol = tol->text;
-            else if (std::holds_alternative<ToOhmsStep>(step))
-                GradButton3Click(state, view, separator);
-            else
-                GradButton2Click(state, view, separator);
+            std::visit(StepRunner {state, view, separator}, step);
         } catch (const ConversionError &e) {
             out << "error=" << ErrorBoxText(e.message()) << '\n';
         }

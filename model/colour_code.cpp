@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The colour table, the band rules and Kolor, the one operation that changes a band.
+// The colour table, the band roles and layouts, and Kolor, the one operation that changes a
+// band.
 #include "model/colour_code.h"
 
 const std::array<ColourInfo, kColourCount> kColours = {{
@@ -18,20 +19,9 @@ const std::array<ColourInfo, kColourCount> kColours = {{
     {"Biały", clWhite, clWhite},
 }};
 
-const std::array<const char *, 8> kToleranceItems = {
-    "+- 10% K",
-    "+- 5% J",
-    "+- 1% F",
-    "+- 2% G",
-    "+- 0,5% D",
-    "+- 0,25% C",
-    "+- 0,10% B",
-    "+- 0,05% A",
-};
-
 namespace {
 
-constexpr ColourCode kGold = 1, kBlack = 2, kViolet = 9, kWhite = 11;
+constexpr ColourCode kGold = 1, kBlack = 2, kBrown = 3, kViolet = 9, kWhite = 11;
 
 // The literals give the extended values nearest 0.01 and 0.1 (just below and just above).
 constexpr std::array<Extended, 10> kMultipliers = {
@@ -47,24 +37,70 @@ constexpr std::array<Extended, 10> kMultipliers = {
     10000000.0L,
 };
 
-// Band 4's texts use a full stop and differ from the box's items.
-struct ToleranceEntry
+bool isDigitColour(ColourCode code)
 {
-    ColourCode code;
-    std::string_view text;
+    return code >= kBlack && code <= kWhite;
+}
+
+std::int32_t digitOf(ColourCode code)
+{
+    return code - kBlack;
+}
+
+// What a band carries: which codes it takes and where it keeps the value.
+struct BandRole
+{
+    bool (*accepts)(ColourCode code);
+    void (*store)(BandState &state, ColourCode code);
 };
-constexpr std::array<ToleranceEntry, 8> kToleranceTexts = {{
-    {0, "+- 10% K"},
-    {1, "+- 5% J"},
-    {3, "+- 1% F"},
-    {4, "+- 2% G"},
-    {7, "+- 0.5% D"},
-    {8, "+- 0.25% C"},
-    {9, "+- 0.10% B"},
-    {10, "+- 0.05% A"},
+
+// Indexed by BandNumber - 1.
+constexpr std::array<BandRole, kMaxBands> kBandRoles = {{
+    {isDigitColour, [](BandState &state, ColourCode code) { state.FirstDigit = digitOf(code); }},
+    {isDigitColour, [](BandState &state, ColourCode code) { state.SecondDigit = digitOf(code); }},
+    {[](ColourCode code) { return MultiplierOf(code).has_value(); },
+        [](BandState &state, ColourCode code) { state.Multiplier = *MultiplierOf(code); }},
+    {[](ColourCode code) { return ToleranceTextOf(code).has_value(); },
+        [](BandState &state, ColourCode code) {
+            state.ToleranceText = std::string(*ToleranceTextOf(code));
+        }},
+    {isDigitColour, [](BandState &state, ColourCode code) { state.ThirdDigit = digitOf(code); }},
+    {[](ColourCode code) { return CoefficientTextOf(code).has_value(); },
+        [](BandState &state, ColourCode code) {
+            state.CoefficientText = std::string(*CoefficientTextOf(code));
+        }},
 }};
 
+// The band at each position from the left, for 4, 5 and 6 bands; 0 past the last.
+constexpr std::array<std::array<BandNumber, kMaxBands>, kMaxBands - kMinBands + 1> kLayouts = {{
+    {kFirstDigitBand, kSecondDigitBand, kMultiplierBand, kToleranceBand, 0, 0},
+    {kFirstDigitBand, kSecondDigitBand, kThirdDigitBand, kMultiplierBand, kToleranceBand, 0},
+    {kFirstDigitBand, kSecondDigitBand, kThirdDigitBand, kMultiplierBand, kToleranceBand,
+        kCoefficientBand},
+}};
+
+bool isBandCount(int count)
+{
+    return count >= kMinBands && count <= kMaxBands;
+}
+
 } // namespace
+
+BandNumber BandAt(int bandCount, int position)
+{
+    if (!isBandCount(bandCount) || position < 1 || position > kMaxBands)
+        return 0;
+    return kLayouts[static_cast<std::size_t>(bandCount - kMinBands)]
+                   [static_cast<std::size_t>(position - 1)];
+}
+
+bool SetBandCount(BandState &state, int count)
+{
+    if (!isBandCount(count))
+        return false;
+    state.BandCount = count;
+    return true;
+}
 
 std::optional<Extended> MultiplierOf(ColourCode code)
 {
@@ -75,26 +111,27 @@ std::optional<Extended> MultiplierOf(ColourCode code)
 
 std::optional<std::string_view> ToleranceTextOf(ColourCode code)
 {
-    for (const auto &entry : kToleranceTexts) {
-        if (entry.code == code)
-            return entry.text;
+    for (const ToleranceInfo &tolerance : kTolerances) {
+        if (tolerance.code == code)
+            return tolerance.bandText;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> CoefficientTextOf(ColourCode code)
+{
+    for (const CoefficientInfo &coefficient : kCoefficients) {
+        if (coefficient.code == code)
+            return coefficient.text;
     }
     return std::nullopt;
 }
 
 bool BandAccepts(BandNumber band, ColourCode code)
 {
-    switch (band) {
-    case 1:
-    case 2:
-        return code >= kBlack && code <= kWhite;
-    case 3:
-        return MultiplierOf(code).has_value();
-    case 4:
-        return ToleranceTextOf(code).has_value();
-    default:
+    if (band < 1 || band > kMaxBands)
         return false;
-    }
+    return kBandRoles[static_cast<std::size_t>(band - 1)].accepts(code);
 }
 
 void Kolor(BandState &state, BandView &view, BandNumber band, ColourCode code)
@@ -103,27 +140,16 @@ void Kolor(BandState &state, BandView &view, BandNumber band, ColourCode code)
         return;
     const ColourInfo &colour = kColours[code];
     view.setPanelColor(band, colour.panelColor);
-    switch (band) {
-    case 1:
-        state.FirstDigit = code - 2;
-        break;
-    case 2:
-        state.SecondDigit = code - 2;
-        break;
-    case 3:
-        state.Multiplier = *MultiplierOf(code);
-        break;
-    case 4:
-        state.ToleranceText = std::string(*ToleranceTextOf(code));
-        break;
-    }
+    kBandRoles[static_cast<std::size_t>(band - 1)].store(state, code);
     view.setLabelCaption(band, colour.name);
 }
 
 void FormCreate(BandState &state, BandView &view)
 {
-    Kolor(state, view, 1, kBlack);
-    Kolor(state, view, 2, kBlack);
-    Kolor(state, view, 3, kBlack);
-    Kolor(state, view, 4, kGold);
+    Kolor(state, view, kFirstDigitBand, kBlack);
+    Kolor(state, view, kSecondDigitBand, kBlack);
+    Kolor(state, view, kMultiplierBand, kBlack);
+    Kolor(state, view, kToleranceBand, kGold);
+    Kolor(state, view, kThirdDigitBand, kBlack);
+    Kolor(state, view, kCoefficientBand, kBrown);
 }

@@ -1,27 +1,30 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The colour code of a four-band resistor: BandNumber, ColourCode, the colour table,
-// BandState, the BandView the model draws on, and Kolor, the one way a band changes.
+// The colour code of a four-, five- or six-band resistor: BandNumber, ColourCode, the colour,
+// tolerance and coefficient tables, BandState, the BandView the model draws on, and Kolor,
+// the one way a band changes.
 #pragma once
 
 #include "model/extended.h"
+#include "model/standard_values.h"
 #include "model/tcolor.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-using BandNumber = std::int32_t; // 1 first digit, 2 second digit, 3 multiplier, 4 tolerance
+// A band's identity, the same whatever the count: it says what the band carries, not where
+// it is shown (BandAt gives that).
+using BandNumber = std::int32_t;
 using ColourCode = std::uint8_t; // 0 silver, 1 gold, 2 black .. 11 white
 
-constexpr BandNumber kFirstDigitBand = 1;
-constexpr BandNumber kSecondDigitBand = 2;
-constexpr BandNumber kMultiplierBand = 3;
-constexpr BandNumber kToleranceBand = 4;
-constexpr BandNumber kThirdDigitBand = 5;
-constexpr BandNumber kCoefficientBand = 6;
+constexpr BandNumber kFirstDigitBand = 1, kSecondDigitBand = 2, kMultiplierBand = 3,
+                     kToleranceBand = 4, kThirdDigitBand = 5, kCoefficientBand = 6;
+constexpr int kMinBands = 4;
+constexpr int kMaxBands = 6;
 
 constexpr int kColourCount = 12;
 
@@ -35,9 +38,63 @@ struct ColourInfo
 // Indexed by ColourCode.
 extern const std::array<ColourInfo, kColourCount> kColours;
 
-// The tolerance box's list items, in box order. They use a comma whatever the
-// decimal separator; band 4 follows them in the resistance-to-colour conversion.
-extern const std::array<const char *, 8> kToleranceItems;
+// One tolerance class: the colour of its band, the text the band stores (with a full stop),
+// the tolerance box's list item (with a comma whatever the decimal separator) and the
+// E series whose values are made in that class.
+struct ToleranceInfo
+{
+    ColourCode code;
+    const char *bandText;
+    const char *itemText;
+    ESeries series;
+};
+
+// In the tolerance box's order.
+inline constexpr std::array<ToleranceInfo, 8> kTolerances = {{
+    {0, "+- 10% K", "+- 10% K", ESeries::E12},
+    {1, "+- 5% J", "+- 5% J", ESeries::E24},
+    {3, "+- 1% F", "+- 1% F", ESeries::E96},
+    {4, "+- 2% G", "+- 2% G", ESeries::E48},
+    {7, "+- 0.5% D", "+- 0,5% D", ESeries::E192},
+    {8, "+- 0.25% C", "+- 0,25% C", ESeries::E192},
+    {9, "+- 0.10% B", "+- 0,10% B", ESeries::E192},
+    {10, "+- 0.05% A", "+- 0,05% A", ESeries::E192},
+}};
+
+// The temperature coefficient band's colours and texts (IEC 60062), in the Twr box's order.
+// The band stores the same text that the box lists.
+struct CoefficientInfo
+{
+    ColourCode code;
+    const char *text;
+};
+inline constexpr std::array<CoefficientInfo, 9> kCoefficients = {{
+    {2, "250 ppm/K"},
+    {3, "100 ppm/K"},
+    {4, "50 ppm/K"},
+    {5, "15 ppm/K"},
+    {6, "25 ppm/K"},
+    {7, "20 ppm/K"},
+    {8, "10 ppm/K"},
+    {9, "5 ppm/K"},
+    {10, "1 ppm/K"},
+}};
+
+template<typename Row, std::size_t N>
+constexpr std::array<const char *, N> textColumn(
+    const std::array<Row, N> &rows, const char *Row::*column)
+{
+    std::array<const char *, N> texts {};
+    for (std::size_t i = 0; i < N; ++i)
+        texts[i] = rows[i].*column;
+    return texts;
+}
+
+// The list items of the boxes Tol and Twr, in box order, for filling them.
+inline constexpr std::array<const char *, kTolerances.size()> kToleranceItems
+    = textColumn(kTolerances, &ToleranceInfo::itemText);
+inline constexpr std::array<const char *, kCoefficients.size()> kCoefficientItems
+    = textColumn(kCoefficients, &CoefficientInfo::text);
 
 struct BandState
 {
@@ -45,11 +102,16 @@ struct BandState
     std::int32_t SecondDigit = 0;
     Extended Multiplier = 0.0L;
     std::string ToleranceText;
+    std::int32_t ThirdDigit = 0;
+    std::string CoefficientText;
+    int BandCount = 4; // how many bands are shown: 4, 5 or 6
+
+    bool operator==(const BandState &) const = default;
 };
 
-// What the model needs of a window: the four band panels and their name labels, the
-// resistance edit `Opor`, the tolerance box `Tol` and the kilo-ohm label `k`.
-// Band numbers passed here are always 1..4.
+// What the model needs of a window: the band panels and their name labels, the resistance
+// edit `Opor`, the tolerance box `Tol`, the coefficient box `Twr` and the kilo-ohm label `k`.
+// Bands are named by identity, 1..6, whether the count shows them or not.
 class BandView
 {
 public:
@@ -60,17 +122,32 @@ public:
     virtual void setOporText(const std::string &text) = 0;
     virtual std::string tolText() const = 0;
     virtual void setTolText(const std::string &text) = 0;
+    virtual std::string twrText() const = 0;
+    virtual void setTwrText(const std::string &text) = 0;
     virtual void setKCaption(const std::string &text) = 0;
 };
+
+// The band shown at `position` (1 = leftmost) on a resistor of `bandCount` bands: with four,
+// first digit, second digit, multiplier, tolerance; with five, the third digit comes before
+// the multiplier; with six, the coefficient comes last. 0 for a count other than 4, 5, 6 or
+// a position outside 1..bandCount.
+BandNumber BandAt(int bandCount, int position);
+
+// Shows `count` bands (4, 5 or 6) and returns true; any other count is refused. Either way no
+// band's colour or value changes.
+bool SetBandCount(BandState &state, int count);
 
 // What band `band` stores for `code`, if it accepts the code at all.
 bool BandAccepts(BandNumber band, ColourCode code);
 std::optional<Extended> MultiplierOf(ColourCode code);
 std::optional<std::string_view> ToleranceTextOf(ColourCode code);
+std::optional<std::string_view> CoefficientTextOf(ColourCode code);
 
 // Paints the band's panel, stores the band's value and names the colour under the band.
-// A band outside 1..4, or a code the band does not accept, changes nothing.
+// A band outside 1..6, or a code the band does not accept, changes nothing. A band the
+// count does not show still takes its colour.
 void Kolor(BandState &state, BandView &view, BandNumber band, ColourCode code);
 
-// The start-up bands: black, black, black, gold.
+// The start-up bands: black, black, black, gold, then black for the third digit and brown
+// (100 ppm/K) for the coefficient.
 void FormCreate(BandState &state, BandView &view);

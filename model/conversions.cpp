@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// GradButton3Click (colour to resistance) and GradButton2Click (resistance to colour).
+// GradButton3Click (colour to resistance) and GradButton2Click (resistance to colour), for
+// four, five and six bands.
 #include "model/conversions.h"
 
 #include "model/conversion_error.h"
@@ -14,28 +15,70 @@ namespace {
 // Below this the narrowing to a double rounds to a finite value; from it on, to infinity.
 constexpr Extended kDoubleOverflow = 0x1p1024L - 0x1p970L;
 
-// Band 4's colour for each of the tolerance box's items, in item order.
-constexpr std::array<ColourCode, 8> kToleranceItemCodes = {0, 1, 3, 4, 7, 8, 9, 10};
+// What the band count changes in the conversions.
+struct CountRules
+{
+    std::size_t digits;    // significant digits in bands
+    bool coefficient;      // a band carries the temperature coefficient
+    const char *countWord; // "with N bands" in the out-of-range message
+    Extended lowest;       // the range the bands can show, for that message
+    const char *lowestUnit;
+    Extended highest;
+    const char *highestUnit;
+};
+
+// Indexed by the count minus 4.
+constexpr std::array<CountRules, kMaxBands - kMinBands + 1> kCountRules = {{
+    {2, false, "czterema", 0.1L, "Ω", 990.0L, "MΩ"},
+    {3, false, "pięcioma", 1.0L, "Ω", 9.99L, "GΩ"},
+    {3, true, "sześcioma", 1.0L, "Ω", 9.99L, "GΩ"},
+}};
+
+// A count that SetBandCount would refuse reads as four bands.
+const CountRules &rulesFor(int bandCount)
+{
+    if (bandCount < kMinBands || bandCount > kMaxBands)
+        bandCount = kMinBands;
+    return kCountRules[static_cast<std::size_t>(bandCount - kMinBands)];
+}
+
+// The digit bands, most significant first.
+constexpr std::array<BandNumber, 3> kDigitBands
+    = {kFirstDigitBand, kSecondDigitBand, kThirdDigitBand};
 
 std::string KiloCaption(Extended kilo, DecimalSeparator separator)
 {
     return FormatNumber(kilo, separator) + " k";
 }
 
+ColourCode digitColour(char digit)
+{
+    return static_cast<ColourCode>(digit - '0' + 2);
+}
+
 } // namespace
 
-std::string OutOfRangeMessage(const std::string &typed, DecimalSeparator separator)
+std::string OutOfRangeMessage(const std::string &typed, DecimalSeparator separator, int bandCount)
 {
-    return "Wartości '" + typed + "' nie da się zapisać czterema paskami (zakres od 0"
-        + Utf8Of(separator) + "1 Ω do 990 MΩ)";
+    const CountRules &rules = rulesFor(bandCount);
+    return "Wartości '" + typed + "' nie da się zapisać " + rules.countWord + " paskami (zakres od "
+        + FormatNumber(rules.lowest, separator) + " " + rules.lowestUnit + " do "
+        + FormatNumber(rules.highest, separator) + " " + rules.highestUnit + ")";
 }
 
 void GradButton3Click(const BandState &state, BandView &view, DecimalSeparator separator)
 {
-    const std::int32_t n = 10 * state.FirstDigit + state.SecondDigit;
+    const CountRules &rules = rulesFor(state.BandCount);
+    const std::array<std::int32_t, 3> digits
+        = {state.FirstDigit, state.SecondDigit, state.ThirdDigit};
+    std::int32_t n = 0;
+    for (std::size_t i = 0; i < rules.digits; ++i)
+        n = 10 * n + digits[i];
     const Extended value = static_cast<Extended>(n) * state.Multiplier;
     view.setOporText(FormatNumber(value, separator));
     view.setTolText(state.ToleranceText);
+    if (rules.coefficient)
+        view.setTwrText(state.CoefficientText);
     const Extended kilo = static_cast<Extended>(n) * state.Multiplier / 1000.0L;
     view.setKCaption(KiloCaption(kilo, separator));
 }
@@ -43,6 +86,7 @@ void GradButton3Click(const BandState &state, BandView &view, DecimalSeparator s
 void GradButton2Click(BandState &state, BandView &view, DecimalSeparator separator)
 {
     // Everything is worked out before the first change, so an error leaves all as it was.
+    const CountRules &rules = rulesFor(state.BandCount);
     const std::string typed = view.oporText();
     const Extended resistance = ParseNumber(typed, separator);
 
@@ -51,30 +95,48 @@ void GradButton2Click(BandState &state, BandView &view, DecimalSeparator separat
         throw ConversionError("Floating point overflow");
     const double narrowed = static_cast<double>(hundredfold);
 
-    // The bands read the digits of the value times 100: two significant digits, then one
-    // zero per step of the multiplier. A fraction is cut off (the third digit is never
-    // rounded); a sign, an exponent or a length outside 2..11 cannot be written in bands.
+    // The bands read the digits of the value times 100: the significant digits, then one
+    // zero per step of the multiplier. A fraction is cut off (the last digit is never
+    // rounded); a sign, an exponent or a length outside the multiplier's ten steps cannot be
+    // written in bands.
     std::string digits = FormatNumber(static_cast<Extended>(narrowed), separator);
     if (const auto mark = digits.find(Utf8Of(separator)); mark != std::string::npos)
         digits.erase(mark);
-    bool plainDigits = digits.size() >= 2 && digits.size() <= 11;
+    bool plainDigits = digits.size() >= rules.digits && digits.size() <= rules.digits + 9;
     for (const char c : digits)
         plainDigits = plainDigits && c >= '0' && c <= '9';
     if (!plainDigits)
-        throw ConversionError(OutOfRangeMessage(typed, separator));
+        throw ConversionError(OutOfRangeMessage(typed, separator, state.BandCount));
 
     const std::string tolerance = view.tolText();
     std::optional<ColourCode> toleranceCode;
-    for (std::size_t i = 0; i < kToleranceItems.size() && !toleranceCode; ++i) {
-        if (tolerance == kToleranceItems[i])
-            toleranceCode = kToleranceItemCodes[i];
+    for (const ToleranceInfo &item : kTolerances) {
+        if (tolerance == item.itemText) {
+            toleranceCode = item.code;
+            break;
+        }
+    }
+    std::optional<ColourCode> coefficientCode;
+    if (rules.coefficient) {
+        const std::string coefficient = view.twrText();
+        for (const CoefficientInfo &item : kCoefficients) {
+            if (coefficient == item.text) {
+                coefficientCode = item.code;
+                break;
+            }
+        }
     }
     const std::string kCaption = KiloCaption(resistance / 1000.0L, separator);
 
-    Kolor(state, view, 2, static_cast<ColourCode>(digits[1] - '0' + 2));
-    Kolor(state, view, 1, static_cast<ColourCode>(digits[0] - '0' + 2));
-    Kolor(state, view, 3, static_cast<ColourCode>(digits.size() - 2));
+    // The second digit before the first, as the four-band conversion has always done it.
+    Kolor(state, view, kSecondDigitBand, digitColour(digits[1]));
+    Kolor(state, view, kFirstDigitBand, digitColour(digits[0]));
+    for (std::size_t i = 2; i < rules.digits; ++i)
+        Kolor(state, view, kDigitBands[i], digitColour(digits[i]));
+    Kolor(state, view, kMultiplierBand, static_cast<ColourCode>(digits.size() - rules.digits));
     view.setKCaption(kCaption);
     if (toleranceCode)
-        Kolor(state, view, 4, *toleranceCode);
+        Kolor(state, view, kToleranceBand, *toleranceCode);
+    if (coefficientCode)
+        Kolor(state, view, kCoefficientBand, *coefficientCode);
 }

@@ -9,13 +9,17 @@
 
 #include <string>
 
-// Colour to resistance: writes Opor, Tol and k from the band state. Cannot fail.
+// Colour to resistance: writes Opor, Tol and k from the band state, and with six bands Twr.
+// The digits are those the count shows: two with four bands, three with five and six.
+// Cannot fail.
 void GradButton3Click(const BandState &state, BandView &view, DecimalSeparator separator);
 
-// Resistance to colour: reads Opor and Tol, recolours the bands through Kolor and writes k.
-// Throws ConversionError, with nothing changed, when Opor is not a number, when the value
-// overflows, or when the value cannot be written with four bands.
+// Resistance to colour: reads Opor and Tol (with six bands Twr too), recolours the bands of
+// the count through Kolor and writes k. Throws ConversionError, with nothing changed, when
+// Opor is not a number, when the value overflows, or when the value cannot be written with
+// the count's bands.
 void GradButton2Click(BandState &state, BandView &view, DecimalSeparator separator);
 
-// The message of the third error above, for a typed text.
-std::string OutOfRangeMessage(const std::string &typed, DecimalSeparator separator);
+// The message of the third error above, for a typed text and a band count.
+std::string OutOfRangeMessage(
+    const std::string &typed, DecimalSeparator separator, int bandCount = kMinBands);

@@ -131,15 +131,16 @@ std::string Utf8Of(char32_t codePoint)
     return std::string(Utf8Char(codePoint).view());
 }
 
-std::string FormatNumber(Extended value, DecimalSeparator separator)
+Extended ScaleByPowerOfTen(Extended value, std::int64_t exponent)
 {
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
+    return scaleByPowerOfTen(value, exponent);
+}
+
+SignificantDigits FifteenDigits(Extended value)
+{
     const int kind = std::fpclassify(value);
-    if (kind == FP_ZERO || kind == FP_SUBNORMAL)
-        return "0";
+    if (kind != FP_NORMAL)
+        return {}; // zero, a denormal, an infinity or NaN: no digits
 
     const Extended magnitude = std::fabs(value);
     // First guess of E from the binary exponent; the 18-digit scaling below corrects it.
@@ -163,6 +164,21 @@ std::string FormatNumber(Extended value, DecimalSeparator separator)
         d = kTen14;
         ++e;
     }
+    return {value < 0, d, e};
+}
+
+std::string FormatNumber(Extended value, DecimalSeparator separator)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    const SignificantDigits significant = FifteenDigits(value);
+    if (significant.digits == 0)
+        return "0";
+
+    std::uint64_t d = significant.digits;
+    const int e = significant.exponent;
     char digits[16];
     for (int i = 14; i >= 0; --i) {
         digits[i] = static_cast<char>('0' + d % 10);
@@ -174,7 +190,7 @@ std::string FormatNumber(Extended value, DecimalSeparator separator)
 
     const Utf8Char mark(separator);
     TextBuffer out;
-    if (value < 0)
+    if (significant.negative)
         out.put('-');
     if (e > 15 || e < -3) {
         out.put(digits[0]);

@@ -6,6 +6,7 @@
 
 #include "model/extended.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,22 @@ std::string Utf8Of(char32_t codePoint);
 // General form, 15 significant digits: "0", "47", "4,7", "0,0001", "1E-5",
 // "1,23456789012346E17".
 std::string FormatNumber(Extended value, DecimalSeparator separator);
+
+// A value as FormatNumber rounds it to 15 significant digits: its magnitude is
+// digits x 10^(exponent - 15), with 10^14 <= digits < 10^15 (trailing zeros kept), so
+// FormatNumber writes it as 0.D x 10^exponent. Zero, a denormal, an infinity or NaN gives
+// digits 0.
+struct SignificantDigits
+{
+    bool negative = false;
+    std::uint64_t digits = 0;
+    int exponent = 0;
+};
+SignificantDigits FifteenDigits(Extended value);
+
+// value x 10^exponent, scaled as ParseNumber scales a typed number (one rounding for
+// exponents up to 27 either way).
+Extended ScaleByPowerOfTen(Extended value, std::int64_t exponent);
 
 // Throws ConversionError("'<text>' is not a valid floating point value") for anything
 // that is not a number in the accepted form, or whose value is beyond the extended range.
