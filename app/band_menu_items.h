@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The band menu items Czarny1 .. Szary4 with their handlers Czarny1Click .. Szary4Click: one
+// The band menu items Czarny1 .. Szary6 with their handlers Czarny1Click .. Szary6Click: one
 // row each, in menu order, naming the item, its band and its colour code.
 #pragma once
 
@@ -47,4 +47,23 @@
     ITEM(Zielony4, 4, 7)                                                                           \
     ITEM(Niebieski4, 4, 8)                                                                         \
     ITEM(Fioletowy4, 4, 9)                                                                         \
-    ITEM(Szary4, 4, 10)
+    ITEM(Szary4, 4, 10)                                                                            \
+    ITEM(Czarny5, 5, 2)                                                                            \
+    ITEM(Brzowy5, 5, 3)                                                                            \
+    ITEM(Czerwony5, 5, 4)                                                                          \
+    ITEM(Pomaraczowy5, 5, 5)                                                                       \
+    ITEM(ty5, 5, 6)                                                                                \
+    ITEM(Zielony5, 5, 7)                                                                           \
+    ITEM(Niebieski5, 5, 8)                                                                         \
+    ITEM(Fioletowy5, 5, 9)                                                                         \
+    ITEM(Szary5, 5, 10)                                                                            \
+    ITEM(Biay5, 5, 11)                                                                             \
+    ITEM(Czarny6, 6, 2)                                                                            \
+    ITEM(Brzowy6, 6, 3)                                                                            \
+    ITEM(Czerwony6, 6, 4)                                                                          \
+    ITEM(Pomaraczowy6, 6, 5)                                                                       \
+    ITEM(ty6, 6, 6)                                                                                \
+    ITEM(Zielony6, 6, 7)                                                                           \
+    ITEM(Niebieski6, 6, 8)                                                                         \
+    ITEM(Fioletowy6, 6, 9)                                                                         \
+    ITEM(Szary6, 6, 10)

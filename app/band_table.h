@@ -30,6 +30,10 @@ inline constexpr BandRow kBandRows[] = {
         &TForm1::GradPan1, &TForm1::p3Click},
     {kToleranceBand, &TForm1::p4, "p4", &TForm1::c4, "c4", &TForm1::PopupMenu4, "PopupMenu4",
         &TForm1::GradPan3, &TForm1::p4Click},
+    {kThirdDigitBand, &TForm1::p5, "p5", &TForm1::c5, "c5", &TForm1::PopupMenu5, "PopupMenu5",
+        &TForm1::GradPan1, &TForm1::p5Click},
+    {kCoefficientBand, &TForm1::p6, "p6", &TForm1::c6, "c6", &TForm1::PopupMenu6, "PopupMenu6",
+        &TForm1::GradPan3, &TForm1::p6Click},
 };
 
 // The row of a band; nullptr for a band the window does not have.

@@ -1,51 +1,127 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The bands of TForm1: the panels p1..p4 and their names c1..c4 made from the band table,
-// their placement, the lookups by band, p1Click..p4Click and the menu anchors.
+// The bands of TForm1: the panels p1..p6 and their names c1..c6 made from the band table,
+// their placement for 4, 5 or 6 bands, the lookups by band, p1Click..p6Click and the anchors.
 #include "app/main_window.h"
 
 #include "app/band_layout.h"
 #include "app/band_table.h"
+#include "app/fonts.h"
 #include "components/grad_panel.h"
 #include "components/panel_base.h"
 
 #include <QLabel>
 #include <QMenu>
 
+#include <vector>
+
 void TForm1::createBands()
 {
-    for (const BandRow &row : kBandRows) {
-        auto *panel = new TPanel(this->*row.carrier);
-        panel->setObjectName(QLatin1String(row.panelName));
-        panel->setFocusPolicy(Qt::NoFocus);
-        panel->installEventFilter(this);
-        panel->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(panel, &QWidget::customContextMenuRequested, this,
-            [this, panel, band = row.band](
-                const QPoint &pos) { openBandMenu(band, panel->mapToGlobal(pos)); });
-        this->*row.panel = panel;
-    }
-    for (const BandRow &row : kBandRows) {
-        auto *label = new QLabel(GradPan6);
-        label->setObjectName(QLatin1String(row.labelName));
-        label->setFont(font());
-        // The names come from the colour table and are never markup.
-        label->setTextFormat(Qt::PlainText);
-        this->*row.label = label;
-    }
+    for (const BandPlacement &place : BandPlacements(4))
+        createBand(place.band);
 }
 
+// The band's panel on its part of the resistor and its name in the strip below, showing what
+// the model last gave the band.
+void TForm1::createBand(BandNumber band)
+{
+    const BandRow *row = BandRowOf(band);
+    if (!row || this->*row->panel)
+        return;
+    auto *panel = new TPanel(this->*row->carrier);
+    panel->setObjectName(QLatin1String(row->panelName));
+    panel->setFocusPolicy(Qt::NoFocus);
+    panel->installEventFilter(this);
+    panel->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(panel, &QWidget::customContextMenuRequested, this,
+        [this, panel, band](const QPoint &pos) { openBandMenu(band, panel->mapToGlobal(pos)); });
+    panel->setColor(m_bandColours[band - 1]);
+    this->*row->panel = panel;
+
+    auto *label = new QLabel(GradPan6);
+    label->setObjectName(QLatin1String(row->labelName));
+    label->setFont(font());
+    // The names come from the colour table and are never markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(m_bandNames[band - 1]);
+    this->*row->label = label;
+}
+
+void TForm1::setBandCount(int count)
+{
+    if (count == m_state.BandCount || !SetBandCount(m_state, count))
+        return;
+    placeBands();
+    showTwr(count == 6);
+    keyBands();
+}
+
+// Shows the bands of the current count where they stand, hides the others, and lays out
+// the names under them.
 void TForm1::placeBands()
 {
-    for (const BandPlacement &place : BandPlacements(4)) {
-        const BandRow *row = BandRowOf(place.band);
-        if (!row)
+    const auto shown = BandPlacements(m_state.BandCount);
+    for (const BandRow &row : kBandRows) {
+        const auto place = std::find_if(shown.begin(), shown.end(),
+            [&row](const BandPlacement &p) { return p.band == row.band; });
+        if (place == shown.end()) {
+            if (TPanel *panel = this->*row.panel) {
+                panel->hide();
+                (this->*row.label)->hide();
+            }
             continue;
-        const QRect &r = place.panel;
-        (this->*row->carrier)->placeChild(this->*row->panel, r.x(), r.y(), r.width(), r.height());
-        QLabel *label = this->*row->label;
-        GradPan6->placeChild(label, place.label.x(), place.label.y(), 0, 13);
-        label->adjustSize();
+        }
+        createBand(row.band);
+        if (m_menuStyle) // the four bands' menus are made once the window stands
+            createBandMenu(row.band);
+        TPanel *panel = this->*row.panel;
+        const QRect &r = place->panel;
+        (this->*row.carrier)->placeChild(panel, r.x(), r.y(), r.width(), r.height());
+        panel->show();
+        (this->*row.label)->show();
+    }
+    placeNames();
+}
+
+void TForm1::placeNames()
+{
+    const auto shown = BandPlacements(m_state.BandCount);
+    if (m_state.BandCount == 4) {
+        for (const BandPlacement &place : shown) {
+            QLabel *label = bandLabel(place.band);
+            label->setFont(font());
+            GradPan6->placeChild(label, place.label.x(), place.label.y(), 0, 13);
+            label->adjustSize();
+        }
+        return;
+    }
+    // Each name centred under its band, as far as the strip and a 4-pixel gap allow; six long
+    // names that cannot fit side by side take the largest smaller size that does.
+    const int stripLeft = GradPan6->x() + GradPan6->clientOrigin().x();
+    std::vector<double> centres;
+    std::vector<QLabel *> labels;
+    for (const BandPlacement &place : shown) {
+        const int panelLeft = bandPanel(place.band)->mapTo(this, QPoint(0, 0)).x();
+        centres.push_back(panelLeft - stripLeft + place.panel.width() / 2.0);
+        labels.push_back(bandLabel(place.band));
+    }
+    QFont names = font();
+    for (int size = font().pixelSize(); size >= 1; --size) {
+        names.setPixelSize(size);
+        std::vector<int> widths;
+        for (QLabel *label : labels) {
+            label->setFont(names);
+            label->adjustSize();
+            widths.push_back(label->width());
+        }
+        const auto lefts = SpreadNames(centres, widths, GradPan6->clientRect().width());
+        if (!lefts && size > 1)
+            continue;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            GradPan6->placeChild(labels[i], lefts ? (*lefts)[i] : 0, 2, 0, 13);
+            labels[i]->adjustSize();
+        }
+        return;
     }
 }
 
@@ -76,9 +152,19 @@ BandNumber TForm1::bandOfPanel(const QObject *panel) const
     return 0;
 }
 
+// Where the band stands from the left with the current count; 0 when it is not shown.
+int TForm1::positionOf(BandNumber band) const
+{
+    for (int position = 1; position <= m_state.BandCount; ++position) {
+        if (BandAt(m_state.BandCount, position) == band)
+            return position;
+    }
+    return 0;
+}
+
 QPoint TForm1::menuAnchor(BandNumber band) const
 {
-    for (const BandPlacement &place : BandPlacements(4)) {
+    for (const BandPlacement &place : BandPlacements(m_state.BandCount)) {
         if (place.band != band)
             continue;
         // A point of the outer frame taken through the window's own mapping, at the moment of
@@ -92,7 +178,7 @@ QPoint TForm1::menuAnchor(BandNumber band) const
 
 void TForm1::openBandMenu(BandNumber band, const QPoint &screenPos)
 {
-    if (QMenu *menu = bandMenu(band))
+    if (QMenu *menu = bandMenu(band); menu && positionOf(band) != 0)
         menu->popup(screenPos);
 }
 
@@ -120,4 +206,14 @@ void TForm1::p3Click()
 void TForm1::p4Click()
 {
     openBandMenu(kToleranceBand, menuAnchor(kToleranceBand));
+}
+
+void TForm1::p5Click()
+{
+    openBandMenu(kThirdDigitBand, menuAnchor(kThirdDigitBand));
+}
+
+void TForm1::p6Click()
+{
+    openBandMenu(kCoefficientBand, menuAnchor(kCoefficientBand));
 }

@@ -9,5 +9,4 @@
 
 // `family` is the font the windows were laid out with; `pixelHeight` the character height in
 // pixels (a font height given as a negative number, without the sign).
-QFont DesignFont(const QString &family, int pixelHeight, bool bold = false,
-                 bool underline = false);
+QFont DesignFont(const QString &family, int pixelHeight, bool bold = false, bool underline = false);

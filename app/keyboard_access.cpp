@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keyboard and screen-reader access to TForm1: the window-wide shortcuts (Alt+1..Alt+4 for
+// Keyboard and screen-reader access to TForm1: the window-wide shortcuts (Alt+1..Alt+6 for
 // the band menus, Alt+K, Alt+O, Alt+P and F1, Alt+Z for the buttons) and the accessible names.
 #include "app/main_window.h"
 
@@ -21,27 +21,13 @@ void TForm1::createKeyboardAccess()
 {
     InstallComponentAccessibility();
 
-    // Alt+N opens the menu of the N-th band from the left.
-    const auto bands = BandPlacements(4);
-    for (std::size_t position = 1; position <= bands.size(); ++position) {
-        const BandNumber band = bands[position - 1].band;
-        const QKeySequence keys(Qt::ALT | Qt::Key(Qt::Key_0 + position));
-        auto *shortcut = new QShortcut(keys, this);
+    // Alt+N opens the menu of the N-th band from the left, whichever band stands there.
+    for (int position = 1; position <= kMaxBands; ++position) {
+        auto *shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + position)), this);
         connect(shortcut, &QShortcut::activated, this,
-            [this, band] { openBandMenuFromKeyboard(band); });
-        TPanel *panel = bandPanel(band);
-        QMenu *menu = bandMenu(band);
-        if (!panel || !menu)
-            continue;
-        SetPanelMenuOpener(
-            panel, [this, band] { openBandMenuFromKeyboard(band); }, keys);
-        panel->setAccessibleDescription(
-            QStringLiteral("Alt+%1 otwiera listę kolorów").arg(position));
-        // An item chosen through an assistive client's action is a pick like any other, so
-        // the menu closes as it does for a click or a key.
-        connect(menu, &QMenu::triggered, menu, &QMenu::close);
-        connect(menu, &QMenu::aboutToHide, this, &TForm1::takeBackActivation, Qt::QueuedConnection);
+            [this, position] { openBandMenuFromKeyboard(BandAt(m_state.BandCount, position)); });
     }
+    keyBands();
     // The activation can also reach a pop-up after it has closed; it is taken back then too.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
         if (window && !window->isVisible())
@@ -64,6 +50,28 @@ void TForm1::createKeyboardAccess()
     Tol->setAccessibleName(QStringLiteral("Tolerancja"));
 }
 
+// Gives each band shown its key, Alt+N for the N-th from the left, and its name for a screen
+// reader, "Pasek N: <colour>".
+void TForm1::keyBands()
+{
+    const auto shown = BandPlacements(m_state.BandCount);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const BandNumber band = shown[i].band;
+        TPanel *panel = bandPanel(band);
+        if (!panel)
+            continue;
+        const int position = int(i) + 1;
+        SetPanelMenuOpener(
+            panel, [this, band] { openBandMenuFromKeyboard(band); },
+            QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + position)));
+        panel->setAccessibleDescription(
+            QStringLiteral("Alt+%1 otwiera listę kolorów").arg(position));
+        if (!m_bandNames[band - 1].isEmpty())
+            nameBandPanel(band, m_bandNames[band - 1]);
+    }
+    nameResistor();
+}
+
 // As a left click opens it, with the first colour highlighted so the arrows start from it.
 void TForm1::openBandMenuFromKeyboard(BandNumber band)
 {
@@ -77,10 +85,13 @@ void TForm1::openBandMenuFromKeyboard(BandNumber band)
 
 void TForm1::nameBandPanel(BandNumber band, const QString &colourName)
 {
-    // Only a new colour is announced: a conversion sets all four bands, most often to the
-    // colours they already had.
-    const QString name = QStringLiteral("Pasek %1: %2").arg(band).arg(colourName);
+    // Only a new name is announced: a conversion sets every band, most often to the colours
+    // they already had.
+    const int position = positionOf(band);
     TPanel *panel = bandPanel(band);
+    if (position == 0)
+        return;
+    const QString name = QStringLiteral("Pasek %1: %2").arg(position).arg(colourName);
     if (panel && panel->accessibleName() != name)
         panel->setAccessibleName(name);
 }

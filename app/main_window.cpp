@@ -25,6 +25,22 @@
 
 TForm1 *Form1 = nullptr;
 
+QComboBox *CreateListBox(QWidget *parent, const char *name, std::span<const char *const> items)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    // No completer: the typed text is compared exactly, so it must stay as typed.
+    box->setCompleter(nullptr);
+    for (const char *item : items)
+        box->addItem(QString::fromUtf8(item));
+    box->setMaxVisibleItems(int(items.size()));
+    box->setCurrentIndex(-1);
+    box->clearEditText();
+    return box;
+}
+
 DecimalSeparator SystemDecimalSeparator()
 {
     const QList<uint> codePoints = QLocale::system().decimalPoint().toUcs4();
@@ -47,6 +63,8 @@ TForm1::TForm1(QWidget *parent)
     DressWindow();
     placeControls();
     createBandMenus();
+    createResistorMenu();
+    createNearestValue();
     createKeyboardAccess();
     FormCreate();
 }
@@ -96,17 +114,7 @@ void TForm1::createControls()
         GradPan7, "k", QStringLiteral("??? k"), DesignFont(QStringLiteral("MS Sans Serif"), 19));
     Label8 = label(GradPan7, "Label8", QStringLiteral("Tolerancja:"), captionFont);
 
-    Tol = new QComboBox(GradPan7);
-    Tol->setObjectName(QStringLiteral("Tol"));
-    Tol->setEditable(true);
-    Tol->setInsertPolicy(QComboBox::NoInsert);
-    // No completer: the typed text is compared exactly, so it must stay as typed.
-    Tol->setCompleter(nullptr);
-    for (const char *item : kToleranceItems)
-        Tol->addItem(QString::fromUtf8(item));
-    Tol->setMaxVisibleItems(8);
-    Tol->setCurrentIndex(-1);
-    Tol->clearEditText();
+    Tol = CreateListBox(GradPan7, "Tol", kToleranceItems);
 
     auto button = [this](const char *name, const QString &caption) {
         auto *result = new TGradButton(this);
@@ -180,16 +188,24 @@ void TForm1::Kolor(BandNumber band, ColourCode code)
 
 void TForm1::setPanelColor(BandNumber band, TColor color)
 {
+    if (band < 1 || band > kMaxBands)
+        return;
+    m_bandColours[band - 1] = color;
     if (TPanel *panel = bandPanel(band))
         panel->setColor(color);
 }
 
 void TForm1::setLabelCaption(BandNumber band, const std::string &caption)
 {
+    if (band < 1 || band > kMaxBands)
+        return;
+    const QString colourName = QString::fromStdString(caption);
+    m_bandNames[band - 1] = colourName;
     if (QLabel *label = bandLabel(band)) {
-        const QString colourName = QString::fromStdString(caption);
         setAutoSizedCaption(label, colourName);
         nameBandPanel(band, colourName);
+        if (m_state.BandCount != 4 && positionOf(band) != 0)
+            placeNames(); // a name of another width moves its neighbours
     }
 }
 
@@ -215,12 +231,13 @@ void TForm1::setTolText(const std::string &text)
 
 std::string TForm1::twrText() const
 {
-    return m_twrText;
+    return Twr ? Twr->currentText().toStdString() : std::string();
 }
 
 void TForm1::setTwrText(const std::string &text)
 {
-    m_twrText = text;
+    createTwr();
+    Twr->setEditText(QString::fromStdString(text));
 }
 
 void TForm1::setKCaption(const std::string &text)

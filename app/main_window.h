@@ -7,20 +7,29 @@
 #include "app/band_menu_items.h"
 #include "model/colour_code.h"
 #include "model/number_text.h"
+#include "model/standard_values.h"
 
 #include <QString>
 #include <QWidget>
+
+#include <array>
+#include <optional>
+#include <span>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QStyle;
 class TGradButton;
 class TGradPan;
 class TPanel;
 
 // The application title: the window caption and the caption of the error boxes.
 inline const QString kApplicationTitle = QStringLiteral("Pasmik");
+
+// An editable drop-down list of `items` that starts empty and keeps a typed text as typed.
+QComboBox *CreateListBox(QWidget *parent, const char *name, std::span<const char *const> items);
 
 // The first code point of the system locale's decimal point, "." when it has none.
 DecimalSeparator SystemDecimalSeparator();
@@ -63,16 +72,33 @@ public:
     QMenu *PopupMenu2 = nullptr;
     QMenu *PopupMenu3 = nullptr;
     QMenu *PopupMenu4 = nullptr;
+    // Made the first time five or six bands are shown: the third digit (p5, c5, PopupMenu5),
+    // the temperature coefficient (p6, c6, PopupMenu6) and its box Twr with the caption Label9.
+    TPanel *p5 = nullptr;
+    TPanel *p6 = nullptr;
+    QLabel *c5 = nullptr;
+    QLabel *c6 = nullptr;
+    QMenu *PopupMenu5 = nullptr;
+    QMenu *PopupMenu6 = nullptr;
+    QLabel *Label9 = nullptr;
+    QComboBox *Twr = nullptr;
+    // The resistor's own menu: how many bands it has.
+    QMenu *ResistorMenu = nullptr;
 
     // Sets band `band` to colour `code` through the model.
     void Kolor(BandNumber band, ColourCode code);
     const BandState &bandState() const { return m_state; }
 
+    // How many bands the resistor shows: 4, 5 or 6. Switching keeps every band's colour and
+    // every field's text; any other count changes nothing.
+    int bandCount() const { return m_state.BandCount; }
+    void setBandCount(int count);
+
     DecimalSeparator decimalSeparator() const { return m_decimalSeparator; }
     void setDecimalSeparator(DecimalSeparator separator) { m_decimalSeparator = separator; }
 
     // The band panel, name label and colour menu of a band; nullptr for a band the window
-    // does not have.
+    // does not have or has not made yet.
     TPanel *bandPanel(BandNumber band) const;
     QLabel *bandLabel(BandNumber band) const;
     QMenu *bandMenu(BandNumber band) const;
@@ -99,8 +125,14 @@ public:
     void p2Click();
     void p3Click();
     void p4Click();
+    void p5Click();
+    void p6Click();
 
-    // The 38 band-menu handlers, Czarny1Click .. Szary4Click, one per row of the table.
+    // Replaces the text of Opor with the nearest value of `series`, or of the series that Tol
+    // implies, as one edit that undo takes back; an error goes to the error box.
+    void nearestValue(std::optional<ESeries> series = std::nullopt);
+
+    // The 57 band-menu handlers, Czarny1Click .. Szary6Click, one per row of the table.
 #define PASMIK_DECLARE_ITEM_HANDLER(item, band, code) void item##Click();
     PASMIK_BAND_MENU_ITEMS(PASMIK_DECLARE_ITEM_HANDLER)
 #undef PASMIK_DECLARE_ITEM_HANDLER
@@ -119,12 +151,24 @@ protected:
 private:
     void createControls();
     void placeControls();
-    void DressWindow();          // window_dressing.cpp
-    void createBands();          // bands.cpp
-    void placeBands();           // bands.cpp
-    void createBandMenus();      // band_menus.cpp
+    void DressWindow(); // window_dressing.cpp
+    void createBands(); // bands.cpp
+    void createBand(BandNumber band);
+    void placeBands();
+    void placeNames();
+    void createBandMenus(); // band_menus.cpp
+    void createBandMenu(BandNumber band);
     void createKeyboardAccess(); // keyboard_access.cpp
+    void keyBands();
+    void createResistorMenu(); // resistor_menu.cpp
+    void openResistorMenu(const QPoint &screenPos, bool fromKeyboard);
+    void nameResistor();
+    void createTwr();
+    void showTwr(bool shown);
+    void createNearestValue(); // nearest_value.cpp
+    void showOporMenu(const QPoint &pos);
     BandNumber bandOfPanel(const QObject *panel) const;
+    int positionOf(BandNumber band) const;
     void clickBand(BandNumber band);
     void openBandMenuFromKeyboard(BandNumber band);
     void nameBandPanel(BandNumber band, const QString &colourName);
@@ -133,9 +177,12 @@ private:
     void setAutoSizedCaption(QLabel *label, const QString &text);
     void showErrorBox(const std::string &message);
 
+    QStyle *m_menuStyle = nullptr; // shared by every pop-up menu of the window
     BandState m_state;
     DecimalSeparator m_decimalSeparator = U'.';
-    std::string m_twrText; // the window shows four bands only so far, so no Twr box yet
+    // What the model last gave each band, by band number, so a band made later shows it.
+    std::array<TColor, kMaxBands> m_bandColours {};
+    std::array<QString, kMaxBands> m_bandNames;
 };
 
 extern TForm1 *Form1;

@@ -69,6 +69,11 @@ const QStringList kEnglishMenu = {QStringLiteral("Undo"), QStringLiteral("Redo")
     QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Paste"),
     QStringLiteral("Delete"), QStringLiteral("Select All")};
 
+// Opor's own items come first, above Qt's: the nearest value of the series that the empty
+// Tol implies, and the other series.
+const QStringList kNearestItems
+    = {QStringLiteral("Najbliższa wartość szeregu E24"), QStringLiteral("Inny szereg")};
+
 } // namespace
 
 class SystemTranslationsTest : public QObject
@@ -100,14 +105,14 @@ void SystemTranslationsTest::contextMenus_data()
 
     // The test runs with LC_ALL=pl_PL.UTF-8 and no LANGUAGE, as on a Polish desktop.
     QTest::newRow("user_locale_Opor") << ""
-                                      << "Opor" << true << kPolishMenu;
+                                      << "Opor" << true << kNearestItems + kPolishMenu;
     QTest::newRow("user_locale_Tol") << ""
                                      << "Tol" << true << kPolishMenu;
     QTest::newRow("pl_PL_Tol") << "pl_PL"
                                << "Tol" << true << kPolishMenu;
     // English needs no catalogue: Qt's texts are English already.
     QTest::newRow("en_US_Opor") << "en_US"
-                                << "Opor" << false << kEnglishMenu;
+                                << "Opor" << false << kNearestItems + kEnglishMenu;
 }
 
 void SystemTranslationsTest::contextMenus()

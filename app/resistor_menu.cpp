@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The resistor menu ResistorMenu ("4 paski", "5 pasków", "6 pasków"), opened by a right click
+// on the resistor or Alt+R, and the temperature coefficient box Twr that six bands show.
+#include "app/main_window.h"
+
+#include "app/xp_menu.h"
+#include "components/accessibility.h"
+#include "components/grad_panel.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QShortcut>
+
+namespace {
+
+struct CountItem
+{
+    int count;
+    const char *caption;
+};
+constexpr CountItem kCountItems[] = {{4, "4 paski"}, {5, "5 pasków"}, {6, "6 pasków"}};
+
+QString captionOf(int count)
+{
+    for (const CountItem &item : kCountItems) {
+        if (item.count == count)
+            return QString::fromUtf8(item.caption);
+    }
+    return {};
+}
+
+} // namespace
+
+void TForm1::createResistorMenu()
+{
+    // Only the tool tip and the ways in are set up here; the menu itself is made when it is
+    // first opened, so start-up does not pay for it.
+    const QString tip = QStringLiteral("Prawy przycisk myszy lub Alt+R: 4, 5 albo 6 pasków");
+    for (TGradPan *part : {GradPan4, GradPan2, GradPan1, GradPan3, GradPan5}) {
+        part->setToolTip(tip);
+        part->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(part, &QWidget::customContextMenuRequested, this,
+            [this, part](const QPoint &pos) { openResistorMenu(part->mapToGlobal(pos), false); });
+    }
+    const QKeySequence keys(Qt::ALT | Qt::Key_R);
+    const auto fromKeyboard
+        = [this] { openResistorMenu(GradPan1->mapToGlobal(QPoint(0, 0)), true); };
+    auto *shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, fromKeyboard);
+    SetPanelMenuOpener(GradPan1, fromKeyboard, keys);
+    GradPan1->setAccessibleName(QStringLiteral("Rezystor: ") + captionOf(m_state.BandCount));
+}
+
+void TForm1::openResistorMenu(const QPoint &screenPos, bool fromKeyboard)
+{
+    if (!ResistorMenu) {
+        ResistorMenu = new QMenu(this);
+        ResistorMenu->setObjectName(QStringLiteral("ResistorMenu"));
+        DressXpMenu(ResistorMenu, m_menuStyle);
+        auto *group = new QActionGroup(ResistorMenu);
+        for (const CountItem &item : kCountItems) {
+            const QString caption = QString::fromUtf8(item.caption);
+            auto *action = new QAction(caption, ResistorMenu);
+            action->setObjectName(QStringLiteral("Paski%1").arg(item.count));
+            action->setData(caption);
+            action->setCheckable(true);
+            group->addAction(action);
+            // Queued, so the switch happens once the menu has closed.
+            connect(
+                action, &QAction::triggered, this,
+                [this, count = item.count] { setBandCount(count); }, Qt::QueuedConnection);
+            ResistorMenu->addAction(action);
+        }
+        connect(ResistorMenu, &QMenu::triggered, ResistorMenu, &QMenu::close);
+        connect(ResistorMenu, &QMenu::aboutToHide, this, &TForm1::takeBackActivation,
+            Qt::QueuedConnection);
+    }
+    const QList<QAction *> actions = ResistorMenu->actions();
+    QAction *current = nullptr;
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const bool isCurrent = kCountItems[i].count == m_state.BandCount;
+        actions[i]->setChecked(isCurrent);
+        if (isCurrent)
+            current = actions[i];
+    }
+    ResistorMenu->popup(screenPos);
+    if (fromKeyboard && current)
+        ResistorMenu->setActiveAction(current);
+}
+
+// Named after the count, so a screen reader hears the switch as it hears a colour change.
+void TForm1::nameResistor()
+{
+    const QString name = QStringLiteral("Rezystor: ") + captionOf(m_state.BandCount);
+    if (GradPan1->accessibleName() != name)
+        GradPan1->setAccessibleName(name);
+}
+
+void TForm1::createTwr()
+{
+    if (Twr)
+        return;
+    // On the tolerance row, in its fonts: the caption under the ohm sign, the box under k.
+    Label9 = new QLabel(QStringLiteral("TWR:"), GradPan7);
+    Label9->setObjectName(QStringLiteral("Label9"));
+    Label9->setFont(Label8->font());
+    Label9->setTextFormat(Qt::PlainText);
+    GradPan7->placeChild(Label9, 192, 42, 0, 16);
+    Label9->adjustSize();
+
+    Twr = CreateListBox(GradPan7, "Twr", kCoefficientItems);
+    Twr->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    GradPan7->placeChild(Twr, 240, 40, Twr->sizeHint().width(), Tol->height());
+    Label9->setBuddy(Twr);
+    Twr->setAccessibleName(QStringLiteral("TWR"));
+    Twr->setAccessibleDescription(QStringLiteral("temperaturowy współczynnik rezystancji"));
+    setTabOrder(Tol, Twr);
+    Label9->hide();
+    Twr->hide();
+}
+
+void TForm1::showTwr(bool shown)
+{
+    if (!shown && !Twr)
+        return;
+    createTwr();
+    Label9->setVisible(shown);
+    Twr->setVisible(shown);
+}
