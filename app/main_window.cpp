@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
+#include <QToolTip>
 
 TForm1 *Form1 = nullptr;
 
@@ -319,6 +320,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     if (band == 0)
         return QWidget::eventFilter(watched, event);
     const auto type = event->type();
+    if (type == QEvent::ToolTip) {
+        // Answered here, so the tool tip of the resistor around the band does not show.
+        QToolTip::hideText();
+        return true;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
         && type != QEvent::MouseButtonRelease)
         return false;

@@ -1,0 +1,835 @@
+// SPDX-FileCopyrightText: 2026 Pasmik contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of TForm1 with four, five and six bands, driven offscreen: switching through the
+// resistor menu and Alt+R, where the bands and their names stand, their menus and keys, the
+// coefficient box Twr, both conversions, and the nearest value from Opor.
+#include "accessibility_on.h"
+#include "app/main_window.h"
+#include "band_fixture.h"
+#include "components/grad_button.h"
+#include "components/grad_panel.h"
+#include "components/panel_base.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Runs `action` and answers the first modal box it opens with OK; the box's text, or an empty
+// string when none opened.
+QString answerErrorBox(const std::function<void()> &action)
+{
+    QString text;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            poll.stop();
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return text;
+}
+
+bool hasFocusIn(const QWidget *widget)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == widget || widget->isAncestorOf(focus));
+}
+
+QAction *actionNamed(QMenu *menu, const QString &name)
+{
+    return menu ? menu->findChild<QAction *>(name) : nullptr;
+}
+
+// The band codes of a six-band state in band-number order: first digit, second digit,
+// multiplier, tolerance, third digit, coefficient.
+using Roles = QList<int>;
+
+} // namespace
+
+class BandCountTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsWithFourBandsAndNothingMore();
+    void switchingBackGivesTheSamePicture();
+    void switchingKeepsEveryColourAndField_data();
+    void switchingKeepsEveryColourAndField();
+    void bandsStandWhereTheyShould_data();
+    void bandsStandWhereTheyShould();
+    void leftClickOpensAtAnchor_data();
+    void leftClickOpensAtAnchor();
+    void newBandMenus_data();
+    void newBandMenus();
+    void namesKeepApartInsideTheStrip_data();
+    void namesKeepApartInsideTheStrip();
+
+    void resistorMenuAtThePointer_data();
+    void resistorMenuAtThePointer();
+    void resistorMenuFromKeyboard();
+    void toolTipOnTheResistorOnly();
+
+    void twrBoxWithSixBandsOnly();
+    void conversions_data();
+    void conversions();
+    void conversionErrorsChangeNothing_data();
+    void conversionErrorsChangeNothing();
+
+    void nearestValue_data();
+    void nearestValue();
+    void nearestValueErrorsChangeNothing();
+
+    void keysAndNamesFollowTheCount_data();
+    void keysAndNamesFollowTheCount();
+
+private:
+    std::unique_ptr<TForm1> m_form;
+};
+
+void BandCountTest::initTestCase()
+{
+    QVERIFY(SwitchAccessibilityOn(recordEvent));
+    // A steady text cursor, so two pictures of the same window are the same.
+    QApplication::setCursorFlashTime(0);
+}
+
+void BandCountTest::init()
+{
+    g_nameChanges.clear();
+    m_form = std::make_unique<TForm1>();
+    m_form->setDecimalSeparator(U',');
+    m_form->move(10, 20);
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void BandCountTest::cleanup()
+{
+    m_form.reset();
+}
+
+void BandCountTest::startsWithFourBandsAndNothingMore()
+{
+    QCOMPARE(m_form->bandCount(), 4);
+    // What only five or six bands use is made on first use.
+    QVERIFY(!m_form->p5 && !m_form->p6 && !m_form->c5 && !m_form->c6);
+    QVERIFY(!m_form->PopupMenu5 && !m_form->PopupMenu6);
+    QVERIFY(!m_form->Twr && !m_form->Label9 && !m_form->ResistorMenu);
+    QCOMPARE(m_form->bandState().ThirdDigit, 0);
+    QCOMPARE(m_form->bandState().CoefficientText, std::string("100 ppm/K"));
+    QCOMPARE(m_form->twrText(), std::string());
+}
+
+void BandCountTest::switchingBackGivesTheSamePicture()
+{
+    const QImage atStart = m_form->grab().toImage();
+    for (const int count : {5, 6, 4, 6, 5, 4}) {
+        m_form->setBandCount(count);
+        QCOMPARE(m_form->bandCount(), count);
+    }
+    QCOMPARE(m_form->grab().toImage(), atStart);
+
+    // With other colours too, and names of other widths under the bands.
+    SetBands(*m_form, {orange, white, violet, silver, yellow, blue});
+    const QImage coloured = m_form->grab().toImage();
+    m_form->setBandCount(6);
+    QVERIFY(m_form->grab().toImage() != coloured);
+    m_form->setBandCount(4);
+    QCOMPARE(m_form->grab().toImage(), coloured);
+
+    // A count the window does not draw changes nothing.
+    for (const int count : {0, 3, 7, -4})
+        m_form->setBandCount(count);
+    QCOMPARE(m_form->bandCount(), 4);
+    QCOMPARE(m_form->grab().toImage(), coloured);
+}
+
+void BandCountTest::switchingKeepsEveryColourAndField_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("5") << 5;
+    QTest::newRow("6") << 6;
+}
+
+void BandCountTest::switchingKeepsEveryColourAndField()
+{
+    QFETCH(int, count);
+    const Roles roles = {yellow, violet, red, gold, green, blue};
+    SetBands(*m_form, roles);
+    m_form->Opor->setText(QStringLiteral("4700"));
+    m_form->Tol->setEditText(QStringLiteral("+- 1% F"));
+    m_form->setBandCount(6);
+    m_form->Twr->setEditText(QStringLiteral("10 ppm/K"));
+    m_form->setBandCount(4);
+    const BandState before = m_form->bandState();
+    const QString k = m_form->k->text();
+
+    m_form->setBandCount(count);
+    CompareBands(*m_form, roles);
+    BandState expected = before;
+    expected.BandCount = count;
+    QVERIFY(m_form->bandState() == expected);
+    QCOMPARE(m_form->Opor->text(), QStringLiteral("4700"));
+    QCOMPARE(m_form->Tol->currentText(), QStringLiteral("+- 1% F"));
+    QCOMPARE(m_form->Twr->currentText(), QStringLiteral("10 ppm/K"));
+    QCOMPARE(m_form->k->text(), k);
+}
+
+void BandCountTest::bandsStandWhereTheyShould_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("bands");   // band numbers from the left
+    QTest::addColumn<QList<int>>("clientX"); // each panel's left edge in the window
+    QTest::addColumn<QList<int>>("heights");
+
+    QTest::newRow("4") << 4 << QList<int> {1, 2, 3, 4} << QList<int> {172, 220, 268, 408}
+                       << QList<int> {113, 113, 113, 135};
+    QTest::newRow("5") << 5 << QList<int> {1, 2, 5, 3, 4} << QList<int> {172, 220, 268, 316, 408}
+                       << QList<int> {113, 113, 113, 113, 135};
+    QTest::newRow("6") << 6 << QList<int> {1, 2, 5, 3, 4, 6}
+                       << QList<int> {172, 220, 268, 316, 408, 441}
+                       << QList<int> {113, 113, 113, 113, 135, 135};
+}
+
+void BandCountTest::bandsStandWhereTheyShould()
+{
+    QFETCH(int, count);
+    QFETCH(QList<int>, bands);
+    QFETCH(QList<int>, clientX);
+    QFETCH(QList<int>, heights);
+
+    m_form->setBandCount(count);
+    for (qsizetype i = 0; i < bands.size(); ++i) {
+        TPanel *panel = m_form->bandPanel(bands[i]);
+        QVERIFY(panel && panel->isVisible());
+        QCOMPARE(panel->mapTo(m_form.get(), QPoint(0, 0)).x(), clientX[i]);
+        QCOMPARE(panel->size(), QSize(25, heights[i]));
+        QVERIFY(m_form->bandLabel(bands[i])->isVisible());
+    }
+    for (BandNumber band = 1; band <= 6; ++band) {
+        if (!bands.contains(band) && m_form->bandPanel(band)) {
+            QVERIFY(!m_form->bandPanel(band)->isVisible());
+            QVERIFY(!m_form->bandLabel(band)->isVisible());
+        }
+    }
+}
+
+void BandCountTest::leftClickOpensAtAnchor_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("band");
+    QTest::addColumn<QPoint>("anchor"); // from the outer frame's top-left
+
+    const struct
+    {
+        int count, band, x;
+    } rows[] = {
+        {4, 3, 280},
+        {5, 1, 180},
+        {5, 5, 280},
+        {5, 3, 328},
+        {5, 4, 420},
+        {6, 3, 328},
+        {6, 4, 420},
+        {6, 6, 453},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%d bands, band %d", row.count, row.band)
+            << row.count << row.band << QPoint(row.x, 80);
+}
+
+void BandCountTest::leftClickOpensAtAnchor()
+{
+    QFETCH(int, count);
+    QFETCH(int, band);
+    QFETCH(QPoint, anchor);
+
+    m_form->setBandCount(count);
+    TPanel *panel = m_form->bandPanel(band);
+    QMenu *menu = m_form->bandMenu(band);
+    QVERIFY(panel && menu);
+    QTRY_COMPARE(m_form->frameGeometry().topLeft(), QPoint(10, 20));
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(5, 30));
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->pos(), QPoint(10, 20) + anchor);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+
+    // A right click opens it at the pointer.
+    const QPoint at(7, 60);
+    QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {}, panel->mapTo(m_form.get(), at));
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->pos(), panel->mapToGlobal(at));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void BandCountTest::newBandMenus_data()
+{
+    QTest::addColumn<int>("band");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<QString>("keys"); // each item's access key, in menu order
+
+    QTest::newRow("third digit") << 5
+                                 << QList<int> {black, brown, red, orange, yellow, green, blue,
+                                        violet, grey, white}
+                                 << QStringLiteral("CBZPTINFSA");
+    QTest::newRow("coefficient") << 6
+                                 << QList<int> {black, brown, red, orange, yellow, green, blue,
+                                        violet, grey}
+                                 << QStringLiteral("CBZPTINFS");
+}
+
+void BandCountTest::newBandMenus()
+{
+    QFETCH(int, band);
+    QFETCH(QList<int>, codes);
+    QFETCH(QString, keys);
+
+    m_form->setBandCount(6);
+    QMenu *menu = m_form->bandMenu(band);
+    QVERIFY(menu);
+    const QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.size(), codes.size());
+    QTest::mouseClick(m_form->bandPanel(band), Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_VERIFY(menu->isVisible());
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        QCOMPARE(actions[i]->data().toString(), ColourNameOf(codes[i]));
+        const QString text = actions[i]->text();
+        const qsizetype mark = text.indexOf(QLatin1Char('&'));
+        QVERIFY2(mark >= 0, qPrintable(text));
+        QCOMPARE(text.at(mark + 1).toUpper(), keys.at(i));
+        // The swatch is the colour's square.
+        const QImage icon
+            = actions[i]->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+        QVERIFY(qAlpha(icon.pixel(8, 8)) == 255);
+    }
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+
+    // Each item sets the band through the model, with its identity in every count.
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        actions[i]->trigger();
+        QTRY_COMPARE(m_form->bandLabel(band)->text(), ColourNameOf(codes[i]));
+        QCOMPARE(m_form->bandPanel(band)->Color(), kShownColour[codes[i]].panel);
+    }
+    if (band == 6)
+        QCOMPARE(m_form->bandState().CoefficientText, std::string("1 ppm/K"));
+    else
+        QCOMPARE(m_form->bandState().ThirdDigit, 9);
+}
+
+void BandCountTest::namesKeepApartInsideTheStrip_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<Roles>("roles");
+
+    // The widest name each band can take, and a few mixtures of wide and narrow.
+    QTest::newRow("5 widest") << 5 << Roles {orange, orange, orange, blue, orange, brown};
+    QTest::newRow("6 widest") << 6 << Roles {orange, orange, orange, blue, orange, orange};
+    QTest::newRow("6 wide tail") << 6 << Roles {red, red, violet, violet, white, orange};
+    QTest::newRow("6 narrow") << 6 << Roles {red, red, red, gold, red, red};
+    QTest::newRow("5 narrow") << 5 << Roles {white, white, gold, gold, white, red};
+}
+
+void BandCountTest::namesKeepApartInsideTheStrip()
+{
+    QFETCH(int, count);
+    QFETCH(Roles, roles);
+
+    m_form->setBandCount(count);
+    SetBands(*m_form, roles);
+    const QRect strip(m_form->GradPan6->clientOrigin(), m_form->GradPan6->clientRect().size());
+    QList<QLabel *> labels;
+    for (int position = 1; position <= count; ++position)
+        labels.append(m_form->bandLabel(BandAt(count, position)));
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const QRect r = labels[i]->geometry();
+        QVERIFY2(strip.contains(r), qPrintable(labels[i]->text()));
+        QCOMPARE(labels[i]->text(), ColourNameOf(roles[BandAt(count, int(i) + 1) - 1]));
+        QVERIFY(labels[i]->font().pixelSize() <= m_form->font().pixelSize());
+        // The text is not cut: the label is as wide as its text.
+        QCOMPARE(r.width(), labels[i]->sizeHint().width());
+        if (i > 0)
+            QVERIFY2(r.left() - labels[i - 1]->geometry().right() - 1 >= 4,
+                qPrintable(labels[i - 1]->text() + QLatin1Char('|') + labels[i]->text()));
+    }
+    // Names with room to spare sit centred under their bands.
+    if (QTest::currentDataTag() == QLatin1String("5 narrow")) {
+        for (int position = 1; position <= count; ++position) {
+            const BandNumber band = BandAt(count, position);
+            const int bandCentre
+                = m_form->bandPanel(band)->mapTo(m_form.get(), QPoint(0, 0)).x() * 2 + 25;
+            const QRect name = m_form->bandLabel(band)->geometry();
+            const int nameCentre
+                = m_form->bandLabel(band)->mapTo(m_form.get(), QPoint(0, 0)).x() * 2 + name.width();
+            QVERIFY2(qAbs(bandCentre - nameCentre) <= 1, qPrintable(QString::number(band)));
+        }
+    }
+}
+
+void BandCountTest::resistorMenuAtThePointer_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QPoint>("at"); // in the part
+    QTest::newRow("left lead") << "GradPan4" << QPoint(20, 6);
+    QTest::newRow("left cap") << "GradPan2" << QPoint(40, 100);
+    QTest::newRow("body") << "GradPan1" << QPoint(200, 50);
+    QTest::newRow("body between bands") << "GradPan1" << QPoint(50, 50);
+    QTest::newRow("right cap") << "GradPan3" << QPoint(5, 10);
+    QTest::newRow("right lead") << "GradPan5" << QPoint(60, 6);
+}
+
+void BandCountTest::resistorMenuAtThePointer()
+{
+    QFETCH(QString, part);
+    QFETCH(QPoint, at);
+
+    auto *widget = m_form->findChild<TGradPan *>(part);
+    QVERIFY(widget);
+    for (const int count : {4, 6, 5}) {
+        const QPoint windowPoint = widget->mapTo(m_form.get(), at);
+        QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {}, windowPoint);
+        QTRY_VERIFY(m_form->ResistorMenu && m_form->ResistorMenu->isVisible());
+        QMenu *menu = m_form->ResistorMenu;
+        QCOMPARE(menu->pos(), widget->mapToGlobal(at));
+        for (int c = 4; c <= 6; ++c)
+            QCOMPARE(actionNamed(menu, QStringLiteral("Paski%1").arg(c))->isChecked(),
+                c == m_form->bandCount());
+        QAction *pick = actionNamed(menu, QStringLiteral("Paski%1").arg(count));
+        QVERIFY(pick);
+        // Through the menu as a click picks it.
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(pick).center());
+        QTRY_VERIFY(!menu->isVisible());
+        QTRY_COMPARE(m_form->bandCount(), count);
+    }
+    // A right click on a band opens the band's menu, not the resistor's.
+    m_form->ResistorMenu->hide();
+    QTest::mouseClick(
+        m_form->windowHandle(), Qt::RightButton, {}, m_form->p4->mapTo(m_form.get(), QPoint(5, 5)));
+    QTRY_VERIFY(m_form->PopupMenu4->isVisible());
+    QVERIFY(!m_form->ResistorMenu->isVisible());
+    QTest::keyClick(m_form->PopupMenu4, Qt::Key_Escape);
+    QTRY_VERIFY(!m_form->PopupMenu4->isVisible());
+}
+
+void BandCountTest::resistorMenuFromKeyboard()
+{
+    SetBands(*m_form, {yellow, violet, red, gold});
+    m_form->Tol->setFocus();
+    const QImage before = m_form->grab().toImage();
+    QTest::keyClick(m_form->Tol, Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(m_form->ResistorMenu && m_form->ResistorMenu->isVisible());
+    QMenu *menu = m_form->ResistorMenu;
+    // Its top-left corner on the body's, the current count highlighted.
+    QCOMPARE(menu->pos(), m_form->GradPan1->mapToGlobal(QPoint(0, 0)));
+    QCOMPARE(menu->activeAction(), actionNamed(menu, QStringLiteral("Paski4")));
+    QStringList captions;
+    for (const QAction *action : menu->actions())
+        captions << action->text();
+    QCOMPARE(captions,
+        QStringList({QStringLiteral("&4 paski"), QStringLiteral("&5 pasków"),
+            QStringLiteral("&6 pasków")}));
+
+    // Esc closes it with nothing changed, and the focus comes back.
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_form->bandCount(), 4);
+    QTRY_VERIFY(m_form->isActiveWindow());
+    QTRY_VERIFY(hasFocusIn(m_form->Tol));
+    QCOMPARE(m_form->grab().toImage(), before);
+
+    // Its access keys pick.
+    QTest::keyClick(m_form->Tol, Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_6);
+    QTRY_COMPARE(m_form->bandCount(), 6);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void BandCountTest::toolTipOnTheResistorOnly()
+{
+    const QString tip = QStringLiteral("Prawy przycisk myszy lub Alt+R: 4, 5 albo 6 pasków");
+    for (const char *part : {"GradPan4", "GradPan2", "GradPan1", "GradPan3", "GradPan5"})
+        QCOMPARE(m_form->findChild<QWidget *>(QLatin1String(part))->toolTip(), tip);
+    // A band answers the tool-tip request itself, so its part's tip does not show over it.
+    m_form->setBandCount(6);
+    for (BandNumber band = 1; band <= 6; ++band) {
+        TPanel *panel = m_form->bandPanel(band);
+        QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), panel->mapToGlobal(QPoint(5, 5)));
+        QVERIFY(QApplication::sendEvent(panel, &event));
+        QVERIFY(panel->toolTip().isEmpty());
+    }
+    for (const char *strip : {"GradPan6", "GradPan7"})
+        QVERIFY(m_form->findChild<QWidget *>(QLatin1String(strip))->toolTip().isEmpty());
+}
+
+void BandCountTest::twrBoxWithSixBandsOnly()
+{
+    m_form->setBandCount(5);
+    QVERIFY(!m_form->Twr);
+    m_form->setBandCount(6);
+    QComboBox *twr = m_form->Twr;
+    QVERIFY(twr && twr->isVisible() && m_form->Label9->isVisible());
+    QCOMPARE(m_form->Label9->text(), QStringLiteral("TWR:"));
+    QCOMPARE(twr->currentText(), QString());
+    QStringList items;
+    for (int i = 0; i < twr->count(); ++i)
+        items << twr->itemText(i);
+    QCOMPARE(items,
+        QStringList({"250 ppm/K", "100 ppm/K", "50 ppm/K", "15 ppm/K", "25 ppm/K", "20 ppm/K",
+            "10 ppm/K", "5 ppm/K", "1 ppm/K"}));
+
+    // On the tolerance row: the caption on the baseline of "Tolerancja:" under the ohm sign,
+    // the box as high and as tall as Tol under k, wide enough for its longest item.
+    TGradPan *panel = m_form->GradPan7;
+    const QPoint origin = panel->clientOrigin();
+    QCOMPARE(m_form->Label9->x() - origin.x(), 192);
+    QCOMPARE(m_form->Label9->font(), m_form->Label8->font());
+    QCOMPARE(m_form->Label9->y() + m_form->Label9->fontMetrics().ascent(),
+        m_form->Label8->y() + m_form->Label8->fontMetrics().ascent());
+    QCOMPARE(twr->x() - origin.x(), 240);
+    QCOMPARE(twr->y(), m_form->Tol->y());
+    QCOMPARE(twr->height(), m_form->Tol->height());
+    QCOMPARE(twr->font(), m_form->Tol->font());
+    const int longest = twr->fontMetrics().horizontalAdvance(QStringLiteral("250 ppm/K"));
+    QVERIFY(twr->lineEdit()->width() >= longest);
+    QVERIFY(panel->clientRect().contains(twr->geometry().translated(-origin)));
+
+    // Tab order Opor, Tol, Twr; a screen reader's name and description.
+    m_form->Opor->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(hasFocusIn(m_form->Tol));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(hasFocusIn(twr));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(hasFocusIn(m_form->Opor));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(twr);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("TWR"));
+    QCOMPARE(iface->text(QAccessible::Description),
+        QStringLiteral("temperaturowy współczynnik rezystancji"));
+
+    twr->setEditText(QStringLiteral("5 ppm/K"));
+    for (const int count : {4, 5}) {
+        m_form->setBandCount(count);
+        QVERIFY(!twr->isVisible() && !m_form->Label9->isVisible());
+    }
+    m_form->setBandCount(6);
+    QCOMPARE(twr->currentText(), QStringLiteral("5 ppm/K"));
+}
+
+void BandCountTest::conversions_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<Roles>("roles");  // before "Kolor -> Oporność"
+    QTest::addColumn<QString>("opor"); // then written
+    QTest::addColumn<QString>("tol");
+    QTest::addColumn<QString>("twr");
+    QTest::addColumn<QString>("k");
+    QTest::addColumn<QString>("typed"); // then typed, with Tol and Twr, for "Oporność -> Kolor"
+    QTest::addColumn<QString>("typedTol");
+    QTest::addColumn<QString>("typedTwr");
+    QTest::addColumn<Roles>("bands"); // read back from the typed value
+
+    QTest::newRow("5: 4k75 1%, back from 4755 cut")
+        << 5 << Roles {yellow, violet, brown, brown, green, blue} << "4750"
+        << "+- 1% F"
+        << ""
+        << "4,75 k"
+        << "4755"
+        << "+- 2% G"
+        << "" << Roles {yellow, violet, brown, red, green, blue};
+    QTest::newRow("6: 9,99 G, coefficient from Twr")
+        << 6 << Roles {white, white, violet, violet, white, yellow} << "9990000000"
+        << "+- 0.10% B"
+        << "25 ppm/K"
+        << "9990000 k"
+        << "1"
+        << "+- 0,5% D"
+        << "1 ppm/K" << Roles {brown, black, silver, green, black, grey};
+    QTest::newRow("6: unknown Twr text keeps the band")
+        << 6 << Roles {brown, black, black, brown, black, red} << "100"
+        << "+- 1% F"
+        << "50 ppm/K"
+        << "0,1 k"
+        << "220"
+        << ""
+        << "50ppm/K" << Roles {red, red, black, brown, black, red};
+}
+
+void BandCountTest::conversions()
+{
+    QFETCH(int, count);
+    QFETCH(Roles, roles);
+    QFETCH(QString, opor);
+    QFETCH(QString, tol);
+    QFETCH(QString, twr);
+    QFETCH(QString, k);
+    QFETCH(QString, typed);
+    QFETCH(QString, typedTol);
+    QFETCH(QString, typedTwr);
+    QFETCH(Roles, bands);
+
+    m_form->setBandCount(count);
+    SetBands(*m_form, roles);
+    QTest::mouseClick(m_form->GradButton3, Qt::LeftButton);
+    QCOMPARE(m_form->Opor->text(), opor);
+    QCOMPARE(m_form->Tol->currentText(), tol);
+    QCOMPARE(m_form->twrText(), twr.toStdString());
+    QCOMPARE(m_form->k->text(), k);
+
+    m_form->Opor->setText(typed);
+    m_form->Tol->setEditText(typedTol);
+    if (m_form->Twr)
+        m_form->Twr->setEditText(typedTwr);
+    QCOMPARE(answerErrorBox([this] { QTest::mouseClick(m_form->GradButton2, Qt::LeftButton); }),
+        QString());
+    CompareBands(*m_form, bands.first(count == 6 ? 6 : 5));
+}
+
+void BandCountTest::conversionErrorsChangeNothing_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("5 below") << 5 << "0,99"
+                             << "Wartości '0,99' nie da się zapisać pięcioma paskami (zakres od "
+                                "1 Ω do 9,99 GΩ)";
+    QTest::newRow("6 above") << 6 << "10000000000"
+                             << "Wartości '10000000000' nie da się zapisać sześcioma paskami "
+                                "(zakres od 1 Ω do 9,99 GΩ)";
+    QTest::newRow("4 as before") << 4 << "0,09"
+                                 << "Wartości '0,09' nie da się zapisać czterema paskami (zakres "
+                                    "od 0,1 Ω do 990 MΩ)";
+}
+
+void BandCountTest::conversionErrorsChangeNothing()
+{
+    QFETCH(int, count);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+
+    m_form->setBandCount(count);
+    SetBands(*m_form, {yellow, violet, red, gold, green, blue});
+    // The resistor and the names under it; the fields are compared by their texts.
+    const QRect resistor(0, 0, m_form->width(), 195);
+    const QImage before = m_form->grab(resistor).toImage();
+    const BandState state = m_form->bandState();
+    m_form->Opor->setText(typed);
+    const QString shown
+        = answerErrorBox([this] { QTest::mouseClick(m_form->GradButton2, Qt::LeftButton); });
+    QCOMPARE(shown, message);
+    QVERIFY(m_form->bandState() == state);
+    QCOMPARE(m_form->Opor->text(), typed);
+    QCOMPARE(m_form->k->text(), QStringLiteral("??? k"));
+    QCOMPARE(m_form->grab(resistor).toImage(), before);
+}
+
+void BandCountTest::nearestValue_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("tol");
+    QTest::addColumn<QString>("how"); // "alt+e", "menu" or an item of "Inny szereg"
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("Alt+E, E24 for no tolerance") << "4800"
+                                                 << ""
+                                                 << "alt+e"
+                                                 << "4700";
+    QTest::newRow("Alt+E, E12 for K") << "164,5"
+                                      << "+- 10% K"
+                                      << "alt+e"
+                                      << "180";
+    QTest::newRow("Alt+E, next decade") << "9600"
+                                        << "+- 5% J"
+                                        << "alt+e"
+                                        << "10000";
+    QTest::newRow("Alt+E, E96 for F, on the series") << " 1,05 "
+                                                     << "+- 1% F"
+                                                     << "alt+e"
+                                                     << "1,05";
+    QTest::newRow("menu, E192 for D") << "0,0481"
+                                      << "+- 0,5% D"
+                                      << "menu"
+                                      << "0,0481";
+    QTest::newRow("menu, E24") << "0,0481"
+                               << ""
+                               << "menu"
+                               << "0,047";
+    QTest::newRow("other series E3") << "3000"
+                                     << "+- 1% F"
+                                     << "E3"
+                                     << "2200";
+    QTest::newRow("other series E192") << "4800"
+                                       << ""
+                                       << "E192"
+                                       << "4810";
+    QTest::newRow("with an exponent") << "0,000047"
+                                      << ""
+                                      << "alt+e"
+                                      << "4,7E-5";
+}
+
+void BandCountTest::nearestValue()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, tol);
+    QFETCH(QString, how);
+    QFETCH(QString, result);
+
+    SetBands(*m_form, {yellow, violet, red, gold});
+    const BandState state = m_form->bandState();
+    m_form->Opor->setText(typed);
+    m_form->Tol->setEditText(tol);
+    m_form->Opor->setFocus();
+    if (how == QLatin1String("alt+e")) {
+        QTest::keyClick(m_form->Opor, Qt::Key_E, Qt::AltModifier);
+    } else {
+        const QPoint at(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, m_form->Opor->mapToGlobal(at));
+        QApplication::sendEvent(m_form->Opor, &event);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QAction *nearest = actionNamed(menu, QStringLiteral("NearestValue"));
+        QVERIFY(nearest);
+        QCOMPARE(menu->actions().value(0), nearest);
+        auto *others = menu->findChild<QMenu *>(QStringLiteral("OtherSeries"));
+        QVERIFY(others);
+        QCOMPARE(menu->actions().value(1), others->menuAction());
+        QVERIFY(menu->actions().value(2)->isSeparator());
+        QStringList series;
+        for (const QAction *action : others->actions())
+            series << action->text();
+        QCOMPARE(series, QStringList({"E3", "E6", "E12", "E24", "E48", "E96", "E192"}));
+        if (how == QLatin1String("menu")) {
+            nearest->trigger();
+        } else {
+            others->actions().at(series.indexOf(how))->trigger();
+        }
+        menu->close();
+    }
+    QTRY_COMPARE(m_form->Opor->text(), result);
+    QVERIFY(m_form->bandState() == state);
+    QCOMPARE(m_form->Tol->currentText(), tol);
+    QCOMPARE(m_form->k->text(), QStringLiteral("??? k"));
+
+    // One edit: undo brings the typed text back at once.
+    m_form->Opor->setFocus();
+    QTest::keyClick(m_form->Opor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_form->Opor->text(), typed);
+}
+
+void BandCountTest::nearestValueErrorsChangeNothing()
+{
+    const struct
+    {
+        const char *typed, *tol, *message;
+    } rows[] = {
+        {"abc", "", "'abc' is not a valid floating point value."},
+        {"0", "+- 10% K",
+            "Wartość '0' nie ma najbliższej wartości szeregu E12: potrzebna jest liczba większa "
+            "od zera."},
+        {"-47", "",
+            "Wartość '-47' nie ma najbliższej wartości szeregu E24: potrzebna jest liczba "
+            "większa od zera."},
+    };
+    for (const auto &row : rows) {
+        const QString typed = QString::fromUtf8(row.typed);
+        m_form->Opor->setText(typed);
+        m_form->Tol->setEditText(QString::fromUtf8(row.tol));
+        QTRY_VERIFY(m_form->isActiveWindow());
+        m_form->Opor->setFocus();
+        const QString shown
+            = answerErrorBox([this] { QTest::keyClick(m_form->Opor, Qt::Key_E, Qt::AltModifier); });
+        QCOMPARE(shown, QString::fromUtf8(row.message));
+        QCOMPARE(m_form->Opor->text(), typed);
+        QVERIFY(!m_form->Opor->isUndoAvailable());
+    }
+}
+
+void BandCountTest::keysAndNamesFollowTheCount_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("4") << 4;
+    QTest::newRow("5") << 5;
+    QTest::newRow("6") << 6;
+}
+
+void BandCountTest::keysAndNamesFollowTheCount()
+{
+    QFETCH(int, count);
+
+    const Roles roles = {yellow, violet, red, gold, green, blue};
+    SetBands(*m_form, roles);
+    m_form->setBandCount(count);
+    const QStringList counts
+        = {QStringLiteral("4 paski"), QStringLiteral("5 pasków"), QStringLiteral("6 pasków")};
+    QAccessibleInterface *resistor = QAccessible::queryAccessibleInterface(m_form->GradPan1);
+    QCOMPARE(resistor->text(QAccessible::Name), QStringLiteral("Rezystor: ") + counts[count - 4]);
+    QVERIFY(resistor->actionInterface());
+    QVERIFY(resistor->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::showMenuAction()));
+    for (int position = 1; position <= 6; ++position) {
+        const BandNumber band = BandAt(count, position);
+        m_form->Opor->setFocus();
+        QTest::keyClick(m_form->Opor, Qt::Key(Qt::Key_0 + position), Qt::AltModifier);
+        if (band == 0) {
+            QCoreApplication::processEvents();
+            QVERIFY(!qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+            continue;
+        }
+        QMenu *menu = m_form->bandMenu(band);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->activeAction(), menu->actions().constFirst());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+
+        QAccessibleInterface *iface
+            = QAccessible::queryAccessibleInterface(m_form->bandPanel(band));
+        QCOMPARE(iface->text(QAccessible::Name),
+            QStringLiteral("Pasek %1: %2").arg(position).arg(ColourNameOf(roles[band - 1])));
+        QCOMPARE(iface->text(QAccessible::Description),
+            QStringLiteral("Alt+%1 otwiera listę kolorów").arg(position));
+    }
+    // The switch is announced as a colour change is: by a new name.
+    if (count != 4) {
+        bool resistorRenamed = false, multiplierRenamed = false;
+        for (const NameChange &change : g_nameChanges) {
+            resistorRenamed |= change.object == m_form->GradPan1
+                && change.name == QStringLiteral("Rezystor: ") + counts[count - 4];
+            multiplierRenamed |= change.object == m_form->p3
+                && change.name == QStringLiteral("Pasek 4: Czerwony");
+        }
+        QVERIFY(resistorRenamed);
+        QVERIFY(multiplierRenamed);
+    }
+}
+
+QTEST_MAIN(BandCountTest)
+#include "band_count_test.moc"
