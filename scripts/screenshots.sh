@@ -2,8 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Pasmik contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Pasmik and photographs it under Xvfb: docs/screenshots/main-window.png (the window as
-# it starts) and docs/screenshots/band-menu.png (band 3's colour menu open, an item under the
-# pointer). Usage: scripts/screenshots.sh [build directory, default "build"]
+# it starts), docs/screenshots/band-menu.png (band 3's colour menu open, an item under the
+# pointer), docs/screenshots/five-bands.png (4,75 kΩ 1 % read into five bands) and
+# docs/screenshots/six-bands.png (the same with a 15 ppm/K coefficient, the resistor menu open).
+# Usage: scripts/screenshots.sh [build directory, default "build"]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -35,5 +37,29 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     sleep 0.5
     import -window root -crop 548x320+$left+$top +repage docs/screenshots/band-menu.png
     xdotool key Escape
+    sleep 0.3
+
+    # Clicks at a client point; types into the field under it.
+    click() { xdotool mousemove $((left + $1)) $((top + $2)) click "${3:-1}"; sleep 0.3; }
+    fill() { click "$1" "$2"; xdotool key ctrl+a; xdotool type --delay 20 "$3"; sleep 0.2; }
+    # The resistor menu at the pointer on the body; its items are 20 high under a 1-pixel edge.
+    bands() { click 356 80 3; click $((356 + 30)) $((80 + 1 + ($1 - 4) * 20 + 10)); sleep 0.3; }
+
+    bands 5
+    fill 184 220 "4750"
+    fill 184 252 "+- 1% F"
+    click 212 295
+    click 500 240
+    import -window "$wid" docs/screenshots/five-bands.png
+
+    bands 6
+    fill 338 252 "15 ppm/K"
+    click 212 295
+    click 500 240
+    click 356 80 3
+    xdotool mousemove $((left + 356 + 30)) $((top + 80 + 1 + 2 * 20 + 10))
+    sleep 0.5
+    import -window root -crop 548x320+$left+$top +repage docs/screenshots/six-bands.png
+    xdotool key Escape
 ' _ "$build"
-echo "Saved docs/screenshots/main-window.png and docs/screenshots/band-menu.png"
+echo "Saved docs/screenshots/main-window.png, band-menu.png, five-bands.png and six-bands.png"
