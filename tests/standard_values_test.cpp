@@ -164,6 +164,13 @@ const NearestCase kNearest[] = {
     {"e192_9_20_9_31_above", "0,0925483657338151", ESeries::E192, U',', "0,0931"},
     {"e192_9_88_10_below", "9939818,91183134", ESeries::E192, U',', "9880000"},
     {"e192_9_88_10_above", "9939818,91183135", ESeries::E192, U',', "10000000"},
+    // Values next to a boundary that a comparison in double precision, or of logarithms,
+    // sends the wrong way.
+    {"e12_1_8_2_2_double_would_say_1_8", "1,98997487421324", ESeries::E12, U',', "2,2"},
+    {"e24_7_5_8_2_double_would_say_8_2", "7,84219357067906", ESeries::E24, U',', "7,5"},
+    {"e48_6_81_7_15_logarithms_would_say_7_15", "6,9779294923351", ESeries::E48, U',', "6,81"},
+    {"e96_2_87_2_94_both_would_say_2_94", "2,9047891489745", ESeries::E96, U',', "2,87"},
+    {"e192_3_24_3_28_double_would_say_3_24", "3,25993864972947", ESeries::E192, U',', "3,28"},
     // The value as the field shows it decides: a sixteenth digit rounds it onto the mean.
     {"sixteenth_digit_rounds_up_onto_the_boundary", "4,895916665957459", ESeries::E24, U',', "5,1"},
     {"sixteenth_digit_rounds_down_below_it", "4,895916665957454", ESeries::E24, U',', "4,7"},
