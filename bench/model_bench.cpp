@@ -111,7 +111,7 @@ void BM_strtold_snprintf_conversion(benchmark::State &state)
 }
 BENCHMARK(BM_strtold_snprintf_conversion);
 
-// Texts and series for the nearest value: the examples, a value on a boundary, an
+// Texts and series for the nearest value: everyday values, a value on a boundary, an
 // exponent and a long fraction, over four series.
 constexpr std::array<const char *, 8> kNearestTexts = {
     "4800",
