@@ -1,16 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Benchmarks of the model: FormatNumber, ParseNumber and a whole resistance-to-colour
-// conversion, each beside the C library's nearest equivalent on the same inputs.
+// Benchmarks of the model: FormatNumber, ParseNumber, a whole resistance-to-colour conversion
+// and the nearest standard value, each beside the C library's nearest equivalent on the same
+// inputs.
 #include "model/conversions.h"
 #include "model/memory_view.h"
 #include "model/number_text.h"
+#include "model/standard_values.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -105,5 +110,66 @@ void BM_strtold_snprintf_conversion(benchmark::State &state)
     }
 }
 BENCHMARK(BM_strtold_snprintf_conversion);
+
+// Texts and series for the nearest value: everyday values, a value on a boundary, an
+// exponent and a long fraction, over four series.
+constexpr std::array<const char *, 8> kNearestTexts = {
+    "4800",
+    "164.5",
+    "9600",
+    "0.0481",
+    "1.05",
+    "4.89591666595746",
+    "1E-5",
+    "123456.789",
+};
+constexpr std::array<ESeries, 8> kNearestSeries = {
+    ESeries::E24,
+    ESeries::E12,
+    ESeries::E24,
+    ESeries::E24,
+    ESeries::E96,
+    ESeries::E24,
+    ESeries::E192,
+    ESeries::E48,
+};
+
+// "Najbliższa wartość": parse, 15 digits, a search of the series, one exact comparison, format.
+void BM_NearestValueText(benchmark::State &state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::size_t row = i++ % kNearestTexts.size();
+        benchmark::DoNotOptimize(NearestValueText(kNearestTexts[row], kNearestSeries[row], U'.'));
+    }
+}
+BENCHMARK(BM_NearestValueText);
+
+// The same done with the C library in floating point: strtold, the decade from log10, a
+// binary search of the series, the nearer neighbour by logarithms, one "%.15Lg" text.
+void BM_strtold_log10_snprintf_nearest(benchmark::State &state)
+{
+    std::array<std::vector<long double>, kNearestSeries.size()> decades;
+    for (std::size_t row = 0; row < kNearestSeries.size(); ++row) {
+        for (const std::uint16_t value : SeriesValues(kNearestSeries[row]))
+            decades[row].push_back(value / 100.0L);
+        decades[row].push_back(10.0L);
+    }
+    std::size_t i = 0;
+    char text[64];
+    for (auto _ : state) {
+        const std::size_t row = i++ % kNearestTexts.size();
+        const long double r = std::strtold(kNearestTexts[row], nullptr);
+        const long double scale = std::pow(10.0L, std::floor(std::log10(r)));
+        const std::vector<long double> &decade = decades[row];
+        const auto above = std::upper_bound(decade.begin(), decade.end(), r / scale);
+        const long double a = *(above - 1), b = *above;
+        const long double nearest
+            = std::log(r / scale) - std::log(a) >= std::log(b) - std::log(r / scale) ? b : a;
+        std::snprintf(text, sizeof text, "%.15Lg", nearest * scale);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_strtold_log10_snprintf_nearest);
 
 } // namespace

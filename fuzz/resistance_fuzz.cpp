@@ -1,17 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzz target: ParseNumber and the whole "Oporność -> Kolor" step on any typed text.
-// Every input must end in a success or in one of the three errors with nothing changed.
+// Fuzz target: ParseNumber, a band count and one menu pick, both conversions with four, five or
+// six bands, and the nearest standard value, on any typed texts. Every input must end in a
+// success or in one of the expected errors with nothing changed; a nearest value is always a
+// value of its series and a neighbour of the typed one.
 #include "model/conversion_error.h"
 #include "model/conversions.h"
 #include "model/memory_view.h"
 #include "model/number_text.h"
+#include "model/standard_values.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -21,25 +26,73 @@ void check(bool condition)
         std::abort();
 }
 
-bool sameState(const BandState &a, const BandState &b)
+constexpr std::uint64_t kTen12 = 1000000000000ULL;
+
+bool isItem(const std::string &text, const auto &items)
 {
-    return a.FirstDigit == b.FirstDigit && a.SecondDigit == b.SecondDigit
-        && a.Multiplier == b.Multiplier && a.ToleranceText == b.ToleranceText;
+    return std::find_if(items.begin(), items.end(), [&](const char *item) { return text == item; })
+        != items.end();
+}
+
+// The nearest value must read back, be a value of the series, and be one of the two series
+// values around the typed one (the next decade's first value included).
+void checkNearestValue(const std::string &opor, ESeries series, DecimalSeparator separator)
+{
+    try {
+        const std::string text = NearestValueText(opor, series, separator);
+        const Extended value = ParseNumber(text, separator);
+        check(FormatNumber(value, separator) == text);
+        const SignificantDigits result = FifteenDigits(value);
+        const SignificantDigits typed = FifteenDigits(ParseNumber(opor, separator));
+        check(!result.negative && result.digits % kTen12 == 0);
+        const std::vector<std::uint16_t> table = SeriesValues(series);
+        const auto three = static_cast<std::uint16_t>(result.digits / kTen12);
+        check(std::find(table.begin(), table.end(), three) != table.end());
+
+        std::uint64_t below = 0; // the largest series value not above the typed one
+        for (const std::uint16_t v : table) {
+            if (v * kTen12 <= typed.digits)
+                below = v;
+        }
+        const auto next = std::upper_bound(table.begin(), table.end(), below);
+        const bool isBelow = result.exponent == typed.exponent && three == below;
+        const bool isAbove = next != table.end()
+            ? result.exponent == typed.exponent && three == *next
+            : result.exponent == typed.exponent + 1 && three == table.front();
+        check(isBelow || isAbove);
+    } catch (const ConversionError &e) {
+        const std::string &message = e.message();
+        check(message == "'" + opor + "' is not a valid floating point value"
+            || message == NotPositiveMessage(opor, series) || message == "Floating point overflow"
+            || message == "Floating point underflow");
+    }
 }
 
 } // namespace
 
-// Input: one byte choosing the separator, then the resistance text, then optionally a
-// newline and the tolerance box's text.
+// Input: byte 0 the separator (',' a comma, anything else a point); byte 1 the band count
+// (bits 0-1: 4, 5, 6, then 4 again), the series of the nearest value (bits 2-4: E3 .. E192,
+// 7 the one Tol implies) and the position of one menu pick (bits 5-7); byte 2 the pick's
+// colour code; then the resistance text, optionally a newline and Tol's text, and optionally
+// another newline and Twr's text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size == 0)
+    if (size < 3)
         return 0;
-    const DecimalSeparator separator = (data[0] & 1) ? U',' : U'.';
-    const std::string_view input(reinterpret_cast<const char *>(data + 1), size - 1);
+    const DecimalSeparator separator = data[0] == ',' ? U',' : U'.';
+    const int count = 4 + (data[1] & 3) % 3;
+    const int seriesChoice = (data[1] >> 2) & 7;
+    const int position = data[1] >> 5;
+    const auto code = static_cast<ColourCode>(data[2]);
+    const std::string_view input(reinterpret_cast<const char *>(data + 3), size - 3);
     const std::size_t split = input.find('\n');
     const std::string opor(input.substr(0, split));
-    const std::string tol(split == std::string_view::npos ? "" : input.substr(split + 1));
+    const std::string_view boxes
+        = split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
+    const std::size_t secondSplit = boxes.find('\n');
+    const std::string tol(boxes.substr(0, secondSplit));
+    const std::string twr(
+        secondSplit == std::string_view::npos ? "" : boxes.substr(secondSplit + 1));
 
     try {
         const Extended value = ParseNumber(opor, separator);
@@ -51,9 +104,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     BandState state;
     MemoryView view;
     FormCreate(state, view);
-    Kolor(state, view, 3, 6);
+    Kolor(state, view, kMultiplierBand, 6);
+    check(SetBandCount(state, count));
+
+    // One menu pick, by position from the left as a person names a band.
+    const BandNumber band = BandAt(count, position);
+    check((band != 0) == (position >= 1 && position <= count));
+    if (band != 0) {
+        Kolor(state, view, band, code);
+        if (BandAccepts(band, code)) {
+            check(view.panel(band) == kColours[code].panelColor);
+            check(view.caption(band) == kColours[code].name);
+        }
+    }
+
     view.opor = opor;
     view.tol = tol;
+    view.twr = twr;
     const BandState before = state;
     const MemoryView viewBefore = view;
     try {
@@ -61,13 +128,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(view.k.size() > 2 && view.k.ends_with(" k"));
         check(state.FirstDigit >= 0 && state.FirstDigit <= 9);
         check(state.SecondDigit >= 0 && state.SecondDigit <= 9);
-        check(view.opor == opor && view.tol == tol);
+        check(state.ThirdDigit >= 0 && state.ThirdDigit <= 9);
+        check(state.BandCount == count);
+        check(view.opor == opor && view.tol == tol && view.twr == twr);
+        if (count == 6 && isItem(twr, kCoefficientItems))
+            check(state.CoefficientText == twr);
+        else
+            check(state.CoefficientText == before.CoefficientText);
     } catch (const ConversionError &e) {
         const std::string &message = e.message();
         check(message == "'" + opor + "' is not a valid floating point value"
             || message == "Floating point overflow"
-            || message == OutOfRangeMessage(opor, separator));
-        check(sameState(state, before) && view == viewBefore);
+            || message == OutOfRangeMessage(opor, separator, count));
+        check(state == before && view == viewBefore);
     }
+
+    // Colour to resistance cannot fail, and what it writes reads back.
+    GradButton3Click(state, view, separator);
+    ParseNumber(view.opor, separator);
+    check(view.tol == state.ToleranceText);
+    check(view.twr == (count == 6 ? state.CoefficientText : twr));
+
+    const ESeries series
+        = seriesChoice < 7 ? static_cast<ESeries>(seriesChoice) : SeriesForTolerance(tol);
+    checkNearestValue(opor, series, separator);
     return 0;
 }

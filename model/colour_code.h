@@ -80,6 +80,7 @@ inline constexpr std::array<CoefficientInfo, 9> kCoefficients = {{
     {10, "1 ppm/K"},
 }};
 
+// One text column of a table, in row order, worked out at compile time.
 template<typename Row, std::size_t N>
 constexpr std::array<const char *, N> textColumn(
     const std::array<Row, N> &rows, const char *Row::*column)

@@ -1,16 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// pasmik-cli: the output contract, the error lines and the usage errors, in process and
-// through the real binary.
+// pasmik-cli: the output contract for four, five and six bands, the nearest-value step, the
+// error lines and the usage errors, in process and through the real binary.
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -187,6 +189,22 @@ const UsageCase kUsageErrors[] = {
     {"text_invalid_utf8", {"tol", "\xFF"}},
     {"version_after_a_step", {"to-ohms", "--version"}},
     {"valid_steps_before_a_bad_one", {"opor", "abc", "to-colours", "bogus"}},
+    {"paski_without_count", {"paski"}},
+    {"paski_leading_zero", {"paski", "05"}},
+    {"paski_plus_sign", {"paski", "+5"}},
+    {"paski_with_a_fraction", {"paski", "5.0"}},
+    {"paski_three", {"paski", "3"}},
+    {"paski_seven", {"paski", "7"}},
+    {"paski_empty", {"paski", ""}},
+    {"paski_with_space", {"paski", "5 "}},
+    {"szereg_lower_case", {"szereg", "e24"}},
+    {"szereg_no_such_series", {"szereg", "E5"}},
+    {"szereg_empty_word", {"opor", "47", "szereg", ""}},
+    {"szereg_then_an_option", {"szereg", "--help"}},
+    {"szereg_then_a_number", {"szereg", "4700"}},
+    {"twr_without_text", {"paski", "6", "twr"}},
+    {"twr_with_a_line_break", {"twr", "10\rppm/K"}},
+    {"twr_invalid_utf8", {"twr", "\xC3"}},
 };
 
 class CliUsageError : public testing::TestWithParam<UsageCase>
@@ -205,27 +223,192 @@ TEST_P(CliUsageError, ExitsTwoWithOneLineOnStandardErrorAndNothingOnStandardOutp
 INSTANTIATE_TEST_SUITE_P(Cases, CliUsageError, testing::ValuesIn(kUsageErrors),
     [](const auto &row) { return std::string(row.param.name); });
 
-// The real binary, through the shell.
+// --- five and six bands, the coefficient and the nearest standard value ---
+
+TEST(Cli, FiveBandsPrintEighteenLines)
+{
+    const Result r = runCli(
+        {"--separator", ",", "paski", "5", "opor", "4755", "tol", "+- 1% F", "to-colours"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+        "p1=00FFFF\n"
+        "p2=800080\n"
+        "p3=008000\n"
+        "p4=000080\n"
+        "p5=000080\n"
+        "c1=Żółty\n"
+        "c2=Fioletowy\n"
+        "c3=Zielony\n"
+        "c4=Brązowy\n"
+        "c5=Brązowy\n"
+        "FirstDigit=4\n"
+        "SecondDigit=7\n"
+        "ThirdDigit=5\n"
+        "Multiplier=10\n"
+        "ToleranceText=+- 1% F\n"
+        "Opor=4755\n"
+        "Tol=+- 1% F\n"
+        "k=4,755 k\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(Cli, SixBandsPrintTwentyTwoLines)
+{
+    // Brown, black, black, red, brown, red picked from the left.
+    const Result r = runCli({"paski", "6", "kolor", "1", "3", "kolor", "3", "2", "kolor", "4", "4",
+                                "kolor", "5", "3", "kolor", "6", "4", "twr", "1 ppm/K", "to-ohms"},
+        U',');
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+        "p1=000080\n"
+        "p2=000000\n"
+        "p3=000000\n"
+        "p4=0000FF\n"
+        "p5=000080\n"
+        "p6=0000FF\n"
+        "c1=Brązowy\n"
+        "c2=Czarny\n"
+        "c3=Czarny\n"
+        "c4=Czerwony\n"
+        "c5=Brązowy\n"
+        "c6=Czerwony\n"
+        "FirstDigit=1\n"
+        "SecondDigit=0\n"
+        "ThirdDigit=0\n"
+        "Multiplier=100\n"
+        "ToleranceText=+- 1% F\n"
+        "CoefficientText=50 ppm/K\n"
+        "Opor=10000\n"
+        "Tol=+- 1% F\n"
+        "Twr=50 ppm/K\n"
+        "k=10 k\n");
+}
+
+TEST(Cli, SwitchingTheCountBackGivesTheSameOutput)
+{
+    EXPECT_EQ(runCli({"paski", "6", "paski", "5", "paski", "4"}).out, kStartUpState);
+    const std::vector<std::string> picks = {"kolor", "1", "6", "kolor", "2", "9", "kolor", "3", "4",
+        "kolor", "4", "3", "opor", "12", "tol", "x", "twr", "y"};
+    std::vector<std::string> switched = picks;
+    switched.insert(switched.end(), {"paski", "5", "paski", "6", "paski", "4"});
+    EXPECT_EQ(runCli(switched).out, runCli(picks).out);
+}
+
+// BAND counts from the left in the count shown: with five bands band 3 is the third digit
+// and band 4 the multiplier; a band beyond the count is ignored.
+TEST(Cli, KolorCountsBandsFromTheLeftInTheCurrentCount)
+{
+    const Result five = runCli(
+        {"paski", "5", "kolor", "3", "6", "kolor", "4", "4", "kolor", "6", "5", "kolor", "5", "3"});
+    EXPECT_NE(five.out.find("p3=00FFFF\np4=0000FF\np5=000080\nc1="), std::string::npos) << five.out;
+    EXPECT_NE(
+        five.out.find("ThirdDigit=4\nMultiplier=100\nToleranceText=+- 1% F\n"), std::string::npos)
+        << five.out;
+    // The same picks with four bands: band 3 is the multiplier, band 5 is not there.
+    const Result four = runCli({"kolor", "3", "6", "kolor", "4", "4", "kolor", "5", "3"});
+    EXPECT_NE(four.out.find("p3=00FFFF\np4=0000FF\nc1="), std::string::npos) << four.out;
+    EXPECT_NE(four.out.find("Multiplier=10000\nToleranceText=+- 2% G\n"), std::string::npos)
+        << four.out;
+}
+
+TEST(Cli, TwrSetsTheCoefficientBandWithSixBandsOnly)
+{
+    const Result six = runCli({"paski", "6", "twr", "10 ppm/K", "opor", "47", "to-colours"});
+    EXPECT_NE(six.out.find("p6=FF0000\n"), std::string::npos) << six.out;
+    EXPECT_NE(six.out.find("CoefficientText=10 ppm/K\n"), std::string::npos) << six.out;
+    EXPECT_NE(six.out.find("Twr=10 ppm/K\n"), std::string::npos) << six.out;
+    // Read with five bands, the box changes nothing; six bands then show the start-up brown.
+    const Result five
+        = runCli({"paski", "5", "twr", "10 ppm/K", "opor", "47", "to-colours", "paski", "6"});
+    EXPECT_NE(five.out.find("p6=000080\n"), std::string::npos) << five.out;
+    EXPECT_NE(five.out.find("CoefficientText=100 ppm/K\n"), std::string::npos) << five.out;
+}
+
+struct SzeregCase
+{
+    const char *name;
+    std::vector<std::string> args;
+    const char *lines; // expected to appear in the output as they are
+};
+
+const SzeregCase kSzeregCases[] = {
+    {"tol_empty_gives_e24", {"opor", "5000", "szereg"}, "Opor=5100\n"},
+    {"tol_k_gives_e12", {"tol", "+- 10% K", "opor", "5000", "szereg"}, "Opor=4700\n"},
+    {"named_series_beats_tol", {"tol", "+- 10% K", "opor", "5000", "szereg", "E24"}, "Opor=5100\n"},
+    {"tol_box_item_d_gives_e192", {"tol", "+- 0,5% D", "opor", "9140", "szereg"}, "Opor=9090\n"},
+    {"tol_band_text_d_gives_e192", {"kolor", "4", "7", "to-ohms", "opor", "9140", "szereg"},
+        "Opor=9090\nTol=+- 0.5% D\n"},
+    {"next_decade_e3", {"opor", "9600", "szereg", "E3"}, "Opor=10000\n"},
+    {"a_step_name_after_szereg_is_the_next_step", {"opor", "5000", "szereg", "tol", "+- 10% K"},
+        "Opor=5100\nTol=+- 10% K\n"},
+    {"szereg_twice", {"opor", "5000", "szereg", "szereg", "E3"}, "Opor=4700\n"},
+    {"comma_separator", {"--separator", ",", "opor", "0,0481", "szereg"}, "Opor=0,047\n"},
+    {"nothing_else_changes", {"opor", "4800", "szereg"},
+        "p1=000000\np2=000000\np3=000000\np4=03BAEF\n"},
+    {"not_a_number", {"opor", "abc", "szereg"},
+        "error='abc' is not a valid floating point value.\n"},
+    {"not_above_zero_names_the_series", {"opor", "0", "szereg", "E96"},
+        "error=Wartość '0' nie ma najbliższej wartości szeregu E96: potrzebna jest liczba "
+        "większa od zera.\n"},
+    {"overflow", {"opor", "1.18973149535723E4932", "szereg"}, "error=Floating point overflow.\n"},
+    {"underflow_leaves_opor", {"opor", "3.37E-4932", "szereg", "E192"},
+        "error=Floating point underflow.\np1="},
+    {"error_leaves_opor_as_typed", {"opor", "-47", "szereg"}, "Opor=-47\n"},
+};
+
+class CliSzereg : public testing::TestWithParam<SzeregCase>
+{
+};
+
+TEST_P(CliSzereg, ReplacesOporWithTheNearestValue)
+{
+    const Result r = runCli(GetParam().args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find(GetParam().lines), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliSzereg, testing::ValuesIn(kSzeregCases),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST(Cli, HelpNamesEveryStepAndTheOutputOfEachCount)
+{
+    const std::string help = runCli({"--help"}).out;
+    for (const char *step :
+        {"\n  paski N ", "\n  kolor PASEK KOD ", "\n  opor TEKST ", "\n  tol TEKST ",
+            "\n  twr TEKST ", "\n  szereg [SZEREG] ", "\n  to-ohms ", "\n  to-colours "})
+        EXPECT_NE(help.find(step), std::string::npos) << step;
+    for (const char *lines : {"15 wierszy", "18 wierszy", "22 wiersze"})
+        EXPECT_NE(help.find(lines), std::string::npos) << lines;
+}
+
+// The real binary, through the shell. Each run gets a standard-error file of its own, since
+// CTest may run the binary tests side by side.
 Result runBinary(const std::string &arguments, const std::string &environment = "LC_ALL=C")
 {
-    const std::string errFile = testing::TempDir() + "pasmik-cli-stderr.txt";
+    std::string errFile = testing::TempDir() + "pasmik-cli-stderr-XXXXXX";
+    const int descriptor = mkstemp(errFile.data());
+    if (descriptor < 0)
+        return {-1, "", "mkstemp failed"};
+    close(descriptor);
     const std::string command
-        = environment + " " PASMIK_CLI_BINARY " " + arguments + " 2>" + errFile;
-    FILE *pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return {-1, "", ""};
+        = environment + " " PASMIK_CLI_BINARY " " + arguments + " 2>'" + errFile + "'";
     std::string out;
     std::array<char, 4096> buffer;
-    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        out.append(buffer.data(), n);
-    const int status = pclose(pipe);
+    int status = -1;
+    if (FILE *pipe = popen(command.c_str(), "r")) {
+        while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+            out.append(buffer.data(), n);
+        status = pclose(pipe);
+    }
     std::string err;
     if (FILE *file = std::fopen(errFile.c_str(), "r")) {
         while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), file))
             err.append(buffer.data(), n);
         std::fclose(file);
     }
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, err};
+    std::remove(errFile.c_str());
+    return {status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, err};
 }
 
 TEST(CliBinary, FollowsTheContract)
@@ -258,6 +441,16 @@ TEST(CliBinary, VersionExitsZero)
     const Result r = runBinary("--version");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "pasmik-cli " PASMIK_PROJECT_VERSION "\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(CliBinary, SixBandsAndTheNearestValue)
+{
+    const Result r = runBinary("paski 6 twr '5 ppm/K' opor 4755 szereg E96 to-colours");
+    EXPECT_EQ(r.status, 0);
+    for (const char *line : {"p3=008000\n", "p6=800080\n", "ThirdDigit=5\n",
+             "CoefficientText=5 ppm/K\n", "Opor=4750\n", "Twr=5 ppm/K\n", "k=4.75 k\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line;
     EXPECT_EQ(r.err, "");
 }
 

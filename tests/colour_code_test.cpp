@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Kolor, the colour table, the start-up bands, the multiplier values and the error box text.
+// Kolor, the colour, tolerance and coefficient tables, the start-up bands, the band layouts
+// of four, five and six bands, the multiplier values and the error box text.
 #include "model/colour_code.h"
 #include "model/conversion_error.h"
 #include "model/memory_view.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -230,5 +232,218 @@ TEST_P(ErrorBoxTextTable, AppendsAFullStopAfterCharactersThatSortAfterIt)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ErrorBoxTextTable, testing::ValuesIn(kBoxTexts),
     [](const auto &row) { return std::string(row.param.name); });
+
+// --- five and six bands ---
+
+TEST_F(KolorTest, StartUpGivesTheHiddenBandsBlackAndBrown)
+{
+    EXPECT_EQ(state.ThirdDigit, 0);
+    EXPECT_EQ(state.CoefficientText, "100 ppm/K");
+    EXPECT_EQ(state.BandCount, 4);
+    EXPECT_EQ(view.extraPanels, (std::array<TColor, 2> {0x000000, 0x000080}));
+    EXPECT_EQ(view.extraCaptions, (std::array<std::string, 2> {"Czarny", "Brązowy"}));
+    EXPECT_EQ(view.twr, "");
+}
+
+// Bands 5 and 6 by identity, every code: what each takes, and what the panel, the label
+// and the state then hold. Bands 1 to 4 are covered above.
+struct HiddenBandCase
+{
+    const char *name;
+    BandNumber band;
+    ColourCode code;
+    TColor panel; // 0xFFFFFFFF: the code is refused
+    const char *caption;
+    const char *coefficient; // band 6 only
+    std::int32_t digit;      // band 5 only
+};
+
+constexpr TColor kRefused = 0xFFFFFFFF;
+
+const HiddenBandCase kHiddenBands[] = {
+    {"third_digit_silver_refused", 5, 0, kRefused, "", "", 0},
+    {"third_digit_gold_refused", 5, 1, kRefused, "", "", 0},
+    {"third_digit_black", 5, 2, 0x000000, "Czarny", "", 0},
+    {"third_digit_orange", 5, 5, 0x0080FF, "Pomarańczowy", "", 3},
+    {"third_digit_grey", 5, 10, 0x808080, "Szary", "", 8},
+    {"third_digit_white", 5, 11, 0xFFFFFF, "Biały", "", 9},
+    {"third_digit_code_12_refused", 5, 12, kRefused, "", "", 0},
+    {"coefficient_silver_refused", 6, 0, kRefused, "", "", 0},
+    {"coefficient_gold_refused", 6, 1, kRefused, "", "", 0},
+    {"coefficient_black", 6, 2, 0x000000, "Czarny", "250 ppm/K", 0},
+    {"coefficient_brown", 6, 3, 0x000080, "Brązowy", "100 ppm/K", 0},
+    {"coefficient_red", 6, 4, 0x0000FF, "Czerwony", "50 ppm/K", 0},
+    {"coefficient_orange", 6, 5, 0x0080FF, "Pomarańczowy", "15 ppm/K", 0},
+    {"coefficient_yellow", 6, 6, 0x00FFFF, "Żółty", "25 ppm/K", 0},
+    {"coefficient_green", 6, 7, 0x008000, "Zielony", "20 ppm/K", 0},
+    {"coefficient_blue", 6, 8, 0xFF0000, "Niebieski", "10 ppm/K", 0},
+    {"coefficient_violet", 6, 9, 0x800080, "Fioletowy", "5 ppm/K", 0},
+    {"coefficient_grey", 6, 10, 0x808080, "Szary", "1 ppm/K", 0},
+    {"coefficient_white_refused", 6, 11, kRefused, "", "", 0},
+    {"band_7_refused", 7, 2, kRefused, "", "", 0},
+};
+
+class KolorHiddenBand : public KolorTest, public testing::WithParamInterface<HiddenBandCase>
+{
+};
+
+TEST_P(KolorHiddenBand, TakesItsColoursWhateverTheCountAndTouchesNoOtherBand)
+{
+    const HiddenBandCase &c = GetParam();
+    // Bands 5 and 6 start on a colour other than the row's, so a missed change shows.
+    const ColourCode other = c.code == 6 ? 7 : 6;
+    Kolor(state, view, kThirdDigitBand, other);
+    Kolor(state, view, kCoefficientBand, other);
+    const BandState before = state;
+    const MemoryView viewBefore = view;
+
+    Kolor(state, view, c.band, c.code); // four bands shown: 5 and 6 are hidden
+
+    BandState expectedState = before;
+    MemoryView expectedView = viewBefore;
+    if (c.panel != kRefused) {
+        expectedView.extraPanels[c.band - 5] = c.panel;
+        expectedView.extraCaptions[c.band - 5] = c.caption;
+        if (c.band == kThirdDigitBand)
+            expectedState.ThirdDigit = c.digit;
+        else
+            expectedState.CoefficientText = c.coefficient;
+    }
+    EXPECT_EQ(state, expectedState);
+    EXPECT_EQ(view, expectedView);
+    EXPECT_EQ(BandAccepts(c.band, c.code), c.panel != kRefused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KolorHiddenBand, testing::ValuesIn(kHiddenBands),
+    [](const auto &row) { return std::string(row.param.name); });
+
+struct LayoutCase
+{
+    const char *name;
+    int count;
+    std::array<BandNumber, 8> atPosition; // positions 0..7; 0 where no band is shown
+};
+
+const LayoutCase kLayouts[] = {
+    {"four_bands", 4, {0, 1, 2, 3, 4, 0, 0, 0}},
+    {"five_bands", 5, {0, 1, 2, 5, 3, 4, 0, 0}},
+    {"six_bands", 6, {0, 1, 2, 5, 3, 4, 6, 0}},
+    {"three_bands", 3, {0, 0, 0, 0, 0, 0, 0, 0}},
+    {"seven_bands", 7, {0, 0, 0, 0, 0, 0, 0, 0}},
+    {"no_bands", 0, {0, 0, 0, 0, 0, 0, 0, 0}},
+};
+
+class BandAtTable : public testing::TestWithParam<LayoutCase>
+{
+};
+
+TEST_P(BandAtTable, NamesTheBandAtEachPositionFromTheLeft)
+{
+    const LayoutCase &c = GetParam();
+    for (int position = 0; position < 8; ++position)
+        EXPECT_EQ(BandAt(c.count, position), c.atPosition[position]) << "position " << position;
+    EXPECT_EQ(BandAt(c.count, -1), 0);
+    EXPECT_EQ(BandAt(c.count, INT32_MAX), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BandAtTable, testing::ValuesIn(kLayouts),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(KolorTest, SetBandCountTakesFourFiveOrSixAndChangesNoValue)
+{
+    // yellow, violet, (black), red, gold, (brown): every role away from its start-up colour
+    // would hide a role that the switch forgets, so most are moved.
+    Kolor(state, view, kFirstDigitBand, 6);
+    Kolor(state, view, kSecondDigitBand, 9);
+    Kolor(state, view, kThirdDigitBand, 5);
+    Kolor(state, view, kMultiplierBand, 4);
+    Kolor(state, view, kToleranceBand, 3);
+    Kolor(state, view, kCoefficientBand, 8);
+    view.opor = "4700";
+    view.tol = "+- 1% F";
+    view.twr = "10 ppm/K";
+    view.k = "4,7 k";
+    const MemoryView viewBefore = view;
+    BandState expected = state;
+
+    for (const int count : {5, 4, 6, 5, 6, 4}) {
+        EXPECT_TRUE(SetBandCount(state, count));
+        expected.BandCount = count;
+        EXPECT_EQ(state, expected) << "count " << count;
+        EXPECT_EQ(view, viewBefore) << "count " << count;
+    }
+    for (const int refused : {3, 7, 0, -4, 40}) {
+        EXPECT_FALSE(SetBandCount(state, refused));
+        EXPECT_EQ(state, expected) << "count " << refused;
+    }
+}
+
+TEST(ToleranceTable, BoxItemsAndBandTextsFollowOneTable)
+{
+    EXPECT_EQ(std::vector<std::string>(kToleranceItems.begin(), kToleranceItems.end()),
+        (std::vector<std::string> {"+- 10% K", "+- 5% J", "+- 1% F", "+- 2% G", "+- 0,5% D",
+            "+- 0,25% C", "+- 0,10% B", "+- 0,05% A"}));
+    const std::pair<ColourCode, const char *> bandTexts[]
+        = {{0, "+- 10% K"}, {1, "+- 5% J"}, {3, "+- 1% F"}, {4, "+- 2% G"}, {7, "+- 0.5% D"},
+            {8, "+- 0.25% C"}, {9, "+- 0.10% B"}, {10, "+- 0.05% A"}};
+    for (const auto &[code, text] : bandTexts)
+        EXPECT_EQ(ToleranceTextOf(code), text) << int(code);
+    for (const int code : {2, 5, 6, 11, 12})
+        EXPECT_FALSE(ToleranceTextOf(static_cast<ColourCode>(code)).has_value()) << code;
+}
+
+TEST(CoefficientTable, TheBoxListsTheNineTextsInColourOrder)
+{
+    EXPECT_EQ(std::vector<std::string>(kCoefficientItems.begin(), kCoefficientItems.end()),
+        (std::vector<std::string> {"250 ppm/K", "100 ppm/K", "50 ppm/K", "15 ppm/K", "25 ppm/K",
+            "20 ppm/K", "10 ppm/K", "5 ppm/K", "1 ppm/K"}));
+    for (const int code : {0, 1, 11, 12, 255})
+        EXPECT_FALSE(CoefficientTextOf(static_cast<ColourCode>(code)).has_value()) << code;
+}
+
+struct ViewBandCase
+{
+    const char *name;
+    BandNumber band;
+};
+
+const ViewBandCase kViewBandsOutside[] = {
+    {"band_0", 0},
+    {"band_7", 7},
+    {"negative", -1},
+    {"smallest", INT32_MIN},
+    {"largest", INT32_MAX},
+};
+
+class MemoryViewOutside : public KolorTest, public testing::WithParamInterface<ViewBandCase>
+{
+};
+
+TEST_P(MemoryViewOutside, ABandOutsideOneToSixChangesNothing)
+{
+    const MemoryView before = view;
+    view.setPanelColor(GetParam().band, 0x123456);
+    view.setLabelCaption(GetParam().band, "Nikt");
+    EXPECT_EQ(view, before);
+    EXPECT_EQ(view.panel(GetParam().band), clBlack);
+    EXPECT_EQ(view.caption(GetParam().band), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MemoryViewOutside, testing::ValuesIn(kViewBandsOutside),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(KolorTest, MemoryViewReadsEverySixBandsByIdentity)
+{
+    for (BandNumber band = 1; band <= kMaxBands; ++band) {
+        view.setPanelColor(band, 0x100000u * static_cast<TColor>(band));
+        view.setLabelCaption(band, "pasek " + std::to_string(band));
+    }
+    EXPECT_EQ(view.panels, (std::array<TColor, 4> {0x100000, 0x200000, 0x300000, 0x400000}));
+    EXPECT_EQ(view.extraPanels, (std::array<TColor, 2> {0x500000, 0x600000}));
+    for (BandNumber band = 1; band <= kMaxBands; ++band) {
+        EXPECT_EQ(view.panel(band), 0x100000u * static_cast<TColor>(band));
+        EXPECT_EQ(view.caption(band), "pasek " + std::to_string(band));
+    }
+}
 
 } // namespace

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// GradButton3Click and GradButton2Click on an in-memory window: the tables of cases, the
-// three errors with nothing changed, and the tolerance box matching.
+// GradButton3Click and GradButton2Click on an in-memory window with four, five and six
+// bands: the tables of cases, the three errors with nothing changed, and the tolerance and
+// coefficient box matching.
 #include "colour_names.h"
 #include "model/conversion_error.h"
 #include "model/conversions.h"
@@ -9,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -312,6 +315,327 @@ TEST_F(ConversionTest, RoundTripFromColoursBackToTheSameColours)
             setBands(black, black, black, gold);
             GradButton2Click(state, view, U',');
             EXPECT_EQ(view.panels, panels) << "bands " << int(b1) << ", orange, " << int(b3);
+        }
+    }
+}
+
+// --- five and six bands ---
+
+// Bands named as the window shows them, from the left, for the state's count.
+class BandCountTest : public ConversionTest
+{
+protected:
+    void showBands(int count, const std::vector<Colour> &fromTheLeft)
+    {
+        ASSERT_TRUE(SetBandCount(state, count));
+        for (std::size_t i = 0; i < fromTheLeft.size(); ++i)
+            Kolor(state, view, BandAt(count, static_cast<int>(i) + 1), fromTheLeft[i]);
+    }
+
+    // The panels from the left, as many as the count shows.
+    std::vector<TColor> shownPanels() const
+    {
+        std::vector<TColor> panels;
+        for (int position = 1; position <= state.BandCount; ++position)
+            panels.push_back(view.panel(BandAt(state.BandCount, position)));
+        return panels;
+    }
+
+    // What the panels show for these colours.
+    static std::vector<TColor> panelsOf(const std::vector<Colour> &colours)
+    {
+        std::vector<TColor> panels;
+        for (const Colour colour : colours)
+            panels.push_back(kColours[colour].panelColor);
+        return panels;
+    }
+
+    // Runs the resistance-to-colour conversion expecting an error; returns its box text and
+    // checks that the whole state and the whole window are as they were.
+    std::string expectFailureChangingAll(DecimalSeparator separator)
+    {
+        const BandState before = state;
+        const MemoryView viewBefore = view;
+        std::string boxText;
+        try {
+            GradButton2Click(state, view, separator);
+            ADD_FAILURE() << "no error for '" << view.opor << "'";
+        } catch (const ConversionError &e) {
+            boxText = ErrorBoxText(e.message());
+        }
+        EXPECT_EQ(state, before);
+        EXPECT_EQ(view, viewBefore);
+        return boxText;
+    }
+};
+
+struct ManyBandsToOhmsCase
+{
+    const char *name;
+    int count;
+    std::vector<Colour> bands; // from the left
+    const char *opor;
+    const char *tol;
+    const char *twr; // nullptr: Twr keeps its text
+    const char *k;
+};
+
+const ManyBandsToOhmsCase kManyBandsToOhms[] = {
+    {"five_start_up", 5, {black, black, black, black, gold}, "0", "+- 5% J", nullptr, "0 k"},
+    {"five_yellow_violet_black_red_gold", 5, {yellow, violet, black, red, gold}, "47000", "+- 5% J",
+        nullptr, "47 k"},
+    {"five_yellow_violet_black_brown_brown", 5, {yellow, violet, black, brown, brown}, "4700",
+        "+- 1% F", nullptr, "4,7 k"},
+    {"five_yellow_violet_green_brown_red", 5, {yellow, violet, green, brown, red}, "4750",
+        "+- 2% G", nullptr, "4,75 k"},
+    {"five_lowest_brown_black_black_silver", 5, {brown, black, black, silver, green}, "1",
+        "+- 0.5% D", nullptr, "0,001 k"},
+    {"five_highest_white_white_white_violet", 5, {white, white, white, violet, violet},
+        "9990000000", "+- 0.10% B", nullptr, "9990000 k"},
+    {"five_black_black_brown_silver", 5, {black, black, brown, silver, grey}, "0,01", "+- 0.05% A",
+        nullptr, "1E-5 k"},
+    {"five_red_red_red_gold", 5, {red, red, red, gold, silver}, "22,2", "+- 10% K", nullptr,
+        "0,0222 k"},
+    {"six_start_up", 6, {black, black, black, black, gold, brown}, "0", "+- 5% J", "100 ppm/K",
+        "0 k"},
+    {"six_brown_black_black_red_brown_red", 6, {brown, black, black, red, brown, red}, "10000",
+        "+- 1% F", "50 ppm/K", "10 k"},
+    {"six_orange_orange_black_gold_blue_black", 6, {orange, orange, black, gold, blue, black}, "33",
+        "+- 0.25% C", "250 ppm/K", "0,033 k"},
+    {"six_highest_with_grey_coefficient", 6, {white, white, white, violet, violet, grey},
+        "9990000000", "+- 0.10% B", "1 ppm/K", "9990000 k"},
+    // Four bands read two digits and leave Twr alone, whatever the hidden bands hold.
+    {"four_ignores_third_digit_and_coefficient", 4, {yellow, violet, red, gold}, "4700", "+- 5% J",
+        nullptr, "4,7 k"},
+};
+
+class ManyBandsColourToResistance
+    : public BandCountTest,
+      public testing::WithParamInterface<std::tuple<ManyBandsToOhmsCase, DecimalSeparator>>
+{
+};
+
+TEST_P(ManyBandsColourToResistance, ReadsTheCountsDigitsAndWithSixBandsTheCoefficient)
+{
+    const auto &[c, separator] = GetParam();
+    // Hidden bands away from black and brown, so a count that reads them shows.
+    Kolor(state, view, kThirdDigitBand, white);
+    Kolor(state, view, kCoefficientBand, violet);
+    view.twr = "Twr przed";
+    showBands(c.count, c.bands);
+    GradButton3Click(state, view, separator);
+    EXPECT_EQ(view.opor, withSeparator(c.opor, separator));
+    EXPECT_EQ(view.tol, c.tol);
+    EXPECT_EQ(view.twr, c.twr ? c.twr : "Twr przed");
+    EXPECT_EQ(view.k, withSeparator(c.k, separator));
+    EXPECT_EQ(shownPanels(), panelsOf(c.bands)); // no band changes
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ManyBandsColourToResistance,
+    testing::Combine(testing::ValuesIn(kManyBandsToOhms), testing::Values(U',', U'.')),
+    [](const auto &row) {
+        return std::string(std::get<0>(row.param).name) + separatorName(std::get<1>(row.param));
+    });
+
+struct ManyBandsToColoursCase
+{
+    const char *name;
+    const char *opor;
+    Colour b1, b2, b3, multiplier; // the first four bands from the left
+    const char *k;
+};
+
+const ManyBandsToColoursCase kManyBandsToColours[] = {
+    {"ohms_4700", "4700", yellow, violet, black, brown, "4,7 k"},
+    {"fourth_digit_cut_4755", "4755", yellow, violet, green, brown, "4,755 k"},
+    {"fourth_digit_cut_4759", "4759", yellow, violet, green, brown, "4,759 k"},
+    {"ohms_47", "47", yellow, violet, black, gold, "0,047 k"},
+    {"ohms_220", "220", red, red, black, black, "0,22 k"},
+    {"ohms_12345678", "12345678", brown, red, orange, green, "12345,678 k"},
+    {"lowest_one_ohm", "1", brown, black, black, silver, "0,001 k"},
+    {"just_above_one_ohm_cut", "1,009", brown, black, black, silver, "0,001009 k"},
+    {"highest_9_99_gigaohms", "9990000000", white, white, white, violet, "9990000 k"},
+    {"just_below_ten_gigaohms_cut", "9999999999", white, white, white, violet, "9999999,999 k"},
+    {"exponent_typed", "4,7E3", yellow, violet, black, brown, "4,7 k"},
+    {"spaces_and_plus", " +100 ", brown, black, black, black, "0,1 k"},
+};
+
+class ManyBandsResistanceToColour
+    : public BandCountTest,
+      public testing::WithParamInterface<std::tuple<ManyBandsToColoursCase, int, DecimalSeparator>>
+{
+};
+
+TEST_P(ManyBandsResistanceToColour, SetsThreeDigitsAndTheMultiplier)
+{
+    const auto &[c, count, separator] = GetParam();
+    // Colours that no row expects on the first four bands, so a band that fails to change shows.
+    showBands(count, {orange, orange, blue, blue});
+    view.opor = withSeparator(c.opor, separator);
+    const std::vector<TColor> before = shownPanels();
+    GradButton2Click(state, view, separator);
+
+    std::vector<TColor> expected = panelsOf({c.b1, c.b2, c.b3, c.multiplier});
+    expected.insert(expected.end(), before.begin() + 4, before.end()); // tolerance, coefficient
+    EXPECT_EQ(shownPanels(), expected);
+    EXPECT_EQ(state.FirstDigit, c.b1 - 2);
+    EXPECT_EQ(state.SecondDigit, c.b2 - 2);
+    EXPECT_EQ(state.ThirdDigit, c.b3 - 2);
+    EXPECT_EQ(state.Multiplier, *MultiplierOf(c.multiplier));
+    EXPECT_EQ(view.k, withSeparator(c.k, separator));
+    EXPECT_EQ(view.opor, withSeparator(c.opor, separator));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ManyBandsResistanceToColour,
+    testing::Combine(
+        testing::ValuesIn(kManyBandsToColours), testing::Values(5, 6), testing::Values(U',', U'.')),
+    [](const auto &row) {
+        return std::string(std::get<0>(row.param).name) + "_"
+            + std::to_string(std::get<1>(row.param)) + "_bands"
+            + separatorName(std::get<2>(row.param));
+    });
+
+struct ManyBandsFailureCase
+{
+    const char *name;
+    int count;
+    const char *opor;
+    DecimalSeparator separator;
+    const char *boxText;
+};
+
+const ManyBandsFailureCase kManyBandsFailures[] = {
+    {"just_below_one_ohm", 5, "0,999", U',',
+        "Wartości '0,999' nie da się zapisać pięcioma paskami (zakres od 1 Ω do 9,99 GΩ)"},
+    {"zero", 6, "0", U',',
+        "Wartości '0' nie da się zapisać sześcioma paskami (zakres od 1 Ω do 9,99 GΩ)"},
+    {"ten_gigaohms", 5, "10000000000", U',',
+        "Wartości '10000000000' nie da się zapisać pięcioma paskami (zakres od 1 Ω do 9,99 GΩ)"},
+    {"negative", 6, "-4700", U',',
+        "Wartości '-4700' nie da się zapisać sześcioma paskami (zakres od 1 Ω do 9,99 GΩ)"},
+    {"exponent_form_s", 5, "1E13", U',',
+        "Wartości '1E13' nie da się zapisać pięcioma paskami (zakres od 1 Ω do 9,99 GΩ)"},
+    // Four bands reach 0,1 ohm, five do not.
+    {"tenth_of_an_ohm", 5, "0,1", U',',
+        "Wartości '0,1' nie da się zapisać pięcioma paskami (zakres od 1 Ω do 9,99 GΩ)"},
+    {"point_separator_in_message", 6, "0.5", U'.',
+        "Wartości '0.5' nie da się zapisać sześcioma paskami (zakres od 1 Ω do 9.99 GΩ)"},
+    {"not_a_number", 6, "4.7", U',', "'4.7' is not a valid floating point value."},
+    {"overflow", 5, "1E0500", U',', "Floating point overflow."},
+};
+
+class ManyBandsResistanceToColourFailure : public BandCountTest,
+                                           public testing::WithParamInterface<ManyBandsFailureCase>
+{
+};
+
+TEST_P(ManyBandsResistanceToColourFailure, ShowsTheErrorAndChangesNothing)
+{
+    const ManyBandsFailureCase &c = GetParam();
+    showBands(c.count, {red, red, green, orange, brown, blue});
+    GradButton3Click(state, view, U','); // fills k, Tol and Twr, so a change to them would show
+    view.opor = c.opor;
+    view.tol = "+- 0,05% A";
+    view.twr = "1 ppm/K";
+    EXPECT_EQ(expectFailureChangingAll(c.separator), c.boxText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ManyBandsResistanceToColourFailure,
+    testing::ValuesIn(kManyBandsFailures),
+    [](const auto &row) { return std::string(row.param.name); });
+
+struct CoefficientBoxCase
+{
+    const char *name;
+    int count;
+    const char *twr;
+    std::optional<Colour> band6; // nullopt: the coefficient band stays as it was
+};
+
+const CoefficientBoxCase kCoefficientBoxes[] = {
+    {"item_250", 6, "250 ppm/K", black},
+    {"item_100", 6, "100 ppm/K", brown},
+    {"item_50", 6, "50 ppm/K", red},
+    {"item_15", 6, "15 ppm/K", orange},
+    {"item_25", 6, "25 ppm/K", yellow},
+    {"item_20", 6, "20 ppm/K", green},
+    {"item_10", 6, "10 ppm/K", blue},
+    {"item_5", 6, "5 ppm/K", violet},
+    {"item_1", 6, "1 ppm/K", grey},
+    {"empty_stays", 6, "", std::nullopt},
+    {"lower_case_unit_stays", 6, "25 ppm/k", std::nullopt},
+    {"leading_space_stays", 6, " 25 ppm/K", std::nullopt},
+    {"trailing_space_stays", 6, "25 ppm/K ", std::nullopt},
+    {"no_space_stays", 6, "25ppm/K", std::nullopt},
+    {"five_bands_do_not_read_twr", 5, "10 ppm/K", std::nullopt},
+};
+
+class CoefficientBox : public BandCountTest, public testing::WithParamInterface<CoefficientBoxCase>
+{
+};
+
+TEST_P(CoefficientBox, SetsBandSixOnlyForAnExactListItemWithSixBands)
+{
+    const CoefficientBoxCase &c = GetParam();
+    // The band starts on a colour other than the row's, so a missed change shows.
+    const Colour start = c.band6 == yellow ? green : yellow;
+    Kolor(state, view, kCoefficientBand, start);
+    ASSERT_TRUE(SetBandCount(state, c.count));
+    view.opor = "4700";
+    view.twr = c.twr;
+    GradButton2Click(state, view, U',');
+    const Colour expected = c.band6.value_or(start);
+    EXPECT_EQ(view.panel(kCoefficientBand), kColours[expected].panelColor);
+    EXPECT_EQ(view.caption(kCoefficientBand), kColours[expected].name);
+    EXPECT_EQ(state.CoefficientText, *CoefficientTextOf(expected));
+    EXPECT_EQ(view.twr, c.twr); // the box itself is never written
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CoefficientBox, testing::ValuesIn(kCoefficientBoxes),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(BandCountTest, TheToleranceBoxSetsTheFifthBandWithFiveAndSixBands)
+{
+    for (const int count : {5, 6}) {
+        showBands(count, {black, black, black, black, gold});
+        view.opor = "47";
+        view.tol = "+- 0,25% C";
+        GradButton2Click(state, view, U',');
+        EXPECT_EQ(shownPanels()[4], kColours[blue].panelColor) << count;
+        EXPECT_EQ(state.ToleranceText, "+- 0.25% C") << count;
+    }
+}
+
+TEST_F(BandCountTest, SwitchingTheCountKeepsEachRoleSoTheValueReadChanges)
+{
+    // Yellow, violet, red, gold with four bands is yellow, violet, black, red, gold with five.
+    showBands(4, {yellow, violet, red, gold});
+    ASSERT_TRUE(SetBandCount(state, 5));
+    EXPECT_EQ(shownPanels(), panelsOf({yellow, violet, black, red, gold}));
+    GradButton3Click(state, view, U',');
+    EXPECT_EQ(view.opor, "47000");
+    ASSERT_TRUE(SetBandCount(state, 6));
+    EXPECT_EQ(shownPanels(), panelsOf({yellow, violet, black, red, gold, brown}));
+    ASSERT_TRUE(SetBandCount(state, 4));
+    EXPECT_EQ(shownPanels(), panelsOf({yellow, violet, red, gold}));
+    GradButton3Click(state, view, U',');
+    EXPECT_EQ(view.opor, "4700");
+}
+
+TEST_F(BandCountTest, RoundTripFromFiveBandColoursBackToTheSameColours)
+{
+    // Every value five bands can show reads back to the same bands (1 ohm to 9,99 gigaohm).
+    for (ColourCode b1 = brown; b1 <= white; ++b1) {
+        for (ColourCode b3 = black; b3 <= white; b3 = static_cast<ColourCode>(b3 + 3)) {
+            for (ColourCode multiplier = silver; multiplier <= violet; ++multiplier) {
+                showBands(5, {Colour(b1), orange, Colour(b3), Colour(multiplier), gold});
+                GradButton3Click(state, view, U',');
+                const std::vector<TColor> panels = shownPanels();
+                showBands(5, {black, black, black, black, gold});
+                GradButton2Click(state, view, U',');
+                EXPECT_EQ(shownPanels(), panels)
+                    << "bands " << int(b1) << ", orange, " << int(b3) << ", " << int(multiplier);
+            }
         }
     }
 }

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// FormatNumber and ParseNumber: the number texts, the accepted forms and the rejected ones.
+// FormatNumber and ParseNumber: the number texts, the accepted forms and the rejected ones;
+// the 15 significant digits behind a number text and the scaling by a power of ten.
 #include "model/conversion_error.h"
 #include "model/number_text.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -192,6 +194,54 @@ TEST(Utf8Of, EncodesOneCodePoint)
     EXPECT_EQ(Utf8Of(U'Ω'), "Ω");
     EXPECT_EQ(Utf8Of(U'\U0001F600'), "\U0001F600");
     EXPECT_EQ(Utf8Of(char32_t(0xD800)), "\uFFFD");
+}
+
+struct DigitsCase
+{
+    const char *name;
+    Extended value;
+    bool negative;
+    std::uint64_t digits;
+    int exponent;
+};
+
+const DigitsCase kDigitsCases[] = {
+    {"zero", 0.0L, false, 0, 0},
+    {"denormal", 1e-4940L, false, 0, 0},
+    {"infinity", HUGE_VALL, false, 0, 0},
+    {"forty_seven", 47.0L, false, 470000000000000, 2},
+    {"four_point_seven", 4.7L, false, 470000000000000, 1},
+    {"negative_exponent_form", -0.000047L, true, 470000000000000, -4},
+    {"sixteenth_digit_rounds_up", 123456789012345678.0L, false, 123456789012346, 18},
+    {"carry_raises_exponent", 999999999999999.9L, false, 100000000000000, 16},
+    {"largest_extended", LDBL_MAX, false, 118973149535723, 4933},
+    {"smallest_normal", LDBL_MIN, false, 336210314311209, -4931},
+};
+
+class FifteenDigitsTable : public testing::TestWithParam<DigitsCase>
+{
+};
+
+TEST_P(FifteenDigitsTable, GivesTheDigitsFormatNumberWrites)
+{
+    const DigitsCase &c = GetParam();
+    const SignificantDigits d = FifteenDigits(c.value);
+    EXPECT_EQ(d.negative, c.negative);
+    EXPECT_EQ(d.digits, c.digits);
+    EXPECT_EQ(d.exponent, c.exponent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FifteenDigitsTable, testing::ValuesIn(kDigitsCases),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST(ScaleByPowerOfTen, ScalesAsATypedExponentDoes)
+{
+    EXPECT_EQ(ScaleByPowerOfTen(47.0L, 3), 47000.0L);
+    EXPECT_EQ(ScaleByPowerOfTen(47.0L, -1), 4.7L); // one rounding, as the literal
+    EXPECT_EQ(ScaleByPowerOfTen(47.0L, -1), ParseNumber("47E-1", U','));
+    EXPECT_EQ(ScaleByPowerOfTen(1.0L, 4932), ParseNumber("1E4932", U','));
+    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(12.0L, 4931)));
+    EXPECT_LT(ScaleByPowerOfTen(336.0L, -4934), LDBL_MIN);
 }
 
 } // namespace
