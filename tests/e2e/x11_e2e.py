@@ -7,7 +7,8 @@ Usage: x11_e2e.py PASMIK_BINARY WORK_DIR   (DISPLAY set, a window manager runnin
 
 Opens band 3's menu with a click and picks a colour, types a value and converts both ways,
 triggers the error box, opens the about window (its links reach the desktop's xdg-open),
-closes it, and closes the program. It reads what the windows show: pixels, the clipboard and
+closes it, switches to six bands and back (colours by click and by keys, both conversions,
+the nearest value), and closes the program. It reads what the windows show: pixels, the clipboard and
 the window properties the window manager acts on.
 """
 
@@ -33,9 +34,16 @@ ABOUT = (336, 295)          # "O programie..."
 CLOSE = (460, 295)          # "Zamknij"
 ABOUT_CLOSE = (118, 221)    # the about window's "Zamknij"
 ABOUT_LINKS = [(60, 134), (60, 150), (60, 184)]  # Label3, Label4, Label5
+# With six bands, by place from the left: the panels' centres and the menus' anchors.
+SIX_CENTRE = {1: (184, 87), 2: (232, 87), 3: (280, 87), 4: (328, 87), 5: (420, 88),
+              6: (453, 88)}
+SIX_ANCHOR = {4: (328, 80), 5: (420, 80), 6: (453, 80)}
+TWR = (330, 252)
+RESISTOR = (356, 80)  # on the body, clear of the bands in every count
 
 BLACK, RED, ORANGE = (0, 0, 0), (255, 0, 0), (255, 128, 0)
 YELLOW, VIOLET, GOLD = (255, 255, 0), (128, 0, 128), (239, 186, 3)
+BROWN, GREEN, BLUE = (128, 0, 0), (0, 128, 0), (0, 0, 255)
 
 # Motif hints: flags (functions, decorations), functions, decorations.
 MAIN_HINTS = [0x3, 0x4 | 0x8 | 0x20, 0x2 | 0x8 | 0x10 | 0x20]  # move, minimise, close
@@ -77,17 +85,33 @@ def band_colours(wid):
     return [shot.pixel(*BAND_CENTRE[b]) for b in (1, 2, 3, 4)]
 
 
-def pick_from_menu(pid, main, frame, band, index, count):
-    """Left-clicks a band, checks where its menu opened, and clicks item `index` of `count`."""
+def pick_from_menu(pid, main, frame, band, index, count, at=None, anchor=None, button=1):
+    """Clicks a band (or the point `at`), checks that a menu opened at `anchor` (by default the
+    band's), and clicks item `index` of `count`."""
     known = set(visible_windows(pid))
-    click(main, *BAND_CENTRE[band])
+    at = at or BAND_CENTRE[band]
+    anchor = anchor or MENU_ANCHOR[band]
+    click(main, *at, button=button)
     menu = new_popup(pid, known)
     mx, my, mw, mh, _ = geometry(menu)
-    expected = (frame[0] + MENU_ANCHOR[band][0], frame[1] + MENU_ANCHOR[band][1])
+    expected = (frame[0] + anchor[0], frame[1] + anchor[1])
     check((mx, my) == expected, f"band {band} menu at {(mx, my)}, expected {expected}")
     item_height = (mh - 4) // count  # a one-pixel frame and a one-pixel margin each side
     click(menu, mw // 2, 2 + item_height * index + item_height // 2)
     wait_for("the menu to close", lambda: not is_viewable(menu))
+
+
+def switch_bands(pid, main, frame, count):
+    """The resistor menu, opened at the pointer on the body: picks 4, 5 or 6 bands."""
+    x, y = geometry(main)[:2]
+    pointer = (x - frame[0] + RESISTOR[0], y - frame[1] + RESISTOR[1])  # from the frame
+    pick_from_menu(pid, main, frame, "resistor", count - 4, 3, at=RESISTOR, anchor=pointer,
+                   button=3)
+
+
+def six_band_colours(wid):
+    shot = Shot(wid)
+    return [shot.pixel(*SIX_CENTRE[p]) for p in range(1, 7)]
 
 
 def focus_field(main, at):
@@ -232,6 +256,54 @@ def main():
         click(about, *ABOUT_CLOSE)
         wait_for("Zamknij to hide the about window", lambda: not is_viewable(about))
         steps.append("about window: frame, hints, links, close request, Zamknij")
+
+        # Six bands: the resistor menu at the pointer; the new bands keep their roles' colours.
+        switch_bands(program.pid, main_window, frame, 6)
+        wait_for("six bands", lambda: six_band_colours(main_window)
+                 == [YELLOW, VIOLET, BLACK, ORANGE, GOLD, BROWN])
+        # Band 4 (the multiplier) by a click, "Czerwony"; band 6 (the coefficient) by keys.
+        pick_from_menu(program.pid, main_window, frame, 4, 4, 10, at=SIX_CENTRE[4],
+                       anchor=SIX_ANCHOR[4])
+        wait_for_pixel(main_window, *SIX_CENTRE[4], RED)
+        focus_field(main_window, OPOR)
+        known = set(visible_windows(program.pid))
+        key("alt+6")
+        menu = new_popup(program.pid, known)
+        expected = (frame[0] + SIX_ANCHOR[6][0], frame[1] + SIX_ANCHOR[6][1])
+        check(geometry(menu)[:2] == expected,
+              f"band 6 menu at {geometry(menu)[:2]}, expected {expected}")
+        key("p")  # "Pomarańczowy": 15 ppm/K
+        wait_for("the menu to close", lambda: not is_viewable(menu))
+        wait_for_pixel(main_window, *SIX_CENTRE[6], ORANGE)
+        steps.append("six bands: resistor menu, band 4 by click, band 6 by Alt+6")
+
+        # Both conversions with six bands: 470 x 100, then 4755 read with a cut fourth digit.
+        click(main_window, *KOLOR_TO_OPOR)
+        wait_for("Opor to read 47000", lambda: read_field(main_window, OPOR) == "47000")
+        check(read_field(main_window, TWR) == "15 ppm/K", "Twr did not take the coefficient")
+        retries += fill_fields(main_window, (OPOR, "4755"), (TOL, "+- 1% F"), (TWR, "10 ppm/K"))
+        click(main_window, *OPOR_TO_KOLOR)
+        wait_for("bands yellow, violet, green, brown, brown, blue",
+                 lambda: six_band_colours(main_window)
+                 == [YELLOW, VIOLET, GREEN, BROWN, BROWN, BLUE])
+        steps.append("six bands: Kolor -> Oporność and Oporność -> Kolor")
+
+        # The nearest value of E96 (the tolerance is F), and Ctrl+Z takes it back.
+        retries += fill_fields(main_window, (OPOR, "4800"))
+        key("alt+e")
+        wait_for("Opor to read 4750", lambda: read_field(main_window, OPOR) == "4750")
+        focus_field(main_window, OPOR)
+        key("End")
+        key("ctrl+z")
+        wait_for("undo to give 4800 back", lambda: read_field(main_window, OPOR) == "4800")
+        steps.append("nearest value with Alt+E, undone with Ctrl+Z")
+
+        # Back to four bands: the same four roles as before, the third digit and the
+        # coefficient out of sight.
+        switch_bands(program.pid, main_window, frame, 4)
+        wait_for("four bands again",
+                 lambda: band_colours(main_window) == [YELLOW, VIOLET, BROWN, BROWN])
+        steps.append("back to four bands")
 
         # "Zamknij" ends the program, with the about window shown.
         click(main_window, *ABOUT)
