@@ -9,16 +9,19 @@ weston runs with its X11 back end inside the test's X server, so it has a real s
 clicks and key presses on weston's output window reach pasmik as Wayland input, and the output
 window's pixels are what the compositor composed. The run opens band 3's menu with a left
 click (and checks where the compositor put it against the window's outer frame), picks a
-colour, converts both ways, triggers the error box, opens the about window and its links, and
-closes the program, which must print no warning.
+colour, converts both ways, triggers the error box, switches to six bands through the resistor
+menu (picking on bands 4 and 6 by keys and by click, converting, using the nearest value) and
+back, opens the about window and its links, and closes the program, which must print no
+warning.
 """
 
 import os
 import subprocess
 import sys
 
-from x11_e2e import (ABOUT, ABOUT_CLOSE, ABOUT_LINKS, BAND_CENTRE, CLOSE, GOLD, KOLOR_TO_OPOR,
-                     MENU_ANCHOR, OPOR, OPOR_TO_KOLOR, ORANGE, RED, VIOLET, YELLOW, fake_opener,
+from x11_e2e import (ABOUT, ABOUT_CLOSE, ABOUT_LINKS, BAND_CENTRE, BLUE, BROWN, CLOSE, GOLD,
+                     GREEN, KOLOR_TO_OPOR, MENU_ANCHOR, OPOR, OPOR_TO_KOLOR, ORANGE, RED,
+                     RESISTOR, SIX_ANCHOR, SIX_CENTRE, TOL, TWR, VIOLET, YELLOW, fake_opener,
                      opened)
 from xdesk import E2EError, check, geometry, report_failure, run, type_text, wait_for
 
@@ -126,20 +129,28 @@ def main():
         check(bands() == [(0, 0, 0), (0, 0, 0), (0, 0, 0), GOLD], f"start-up bands {bands()}")
         steps.append(f"window shown, client at {client}, frame from {frame[:2]}")
 
-        def pick(band, swatch, count):
-            """Opens a band's menu with a left click and clicks the item whose swatch has the
-            colour `swatch`."""
-            before = Output(output_window)
-            click(output_window, *in_client(BAND_CENTRE[band]))
-
+        def open_menu(count, before, what):
+            """Waits for a menu of `count` items to show; the picture and its box."""
             def whole_menu():
                 o = Output(output_window)
                 b = o.changed_box(before, fields, least=60)
                 return (o, b) if b and b[3] - b[1] > 16 * count else None
-            shown, box = wait_for("the band menu", whole_menu)
+            return wait_for(what, whole_menu)
+
+        def pick(band, swatch, count, centre=None, anchor=None, keys=None):
+            """Opens a band's menu with a left click (or `keys`), checks where it opened, and
+            clicks the item whose swatch has the colour `swatch`."""
+            centre = centre or BAND_CENTRE[band]
+            anchor = anchor or MENU_ANCHOR[band]
+            before = Output(output_window)
+            if keys:
+                run("xdotool", "key", "--clearmodifiers", "--delay", "1", keys)
+            else:
+                click(output_window, *in_client(centre))
+            shown, box = open_menu(count, before, f"the band {band} menu")
             at = (box[0] - frame[0], box[1] - frame[1])
-            check(at == MENU_ANCHOR[band],
-                  f"band {band} menu at {at} from the outer frame, expected {MENU_ANCHOR[band]}")
+            check(at == anchor,
+                  f"band {band} menu at {at} from the outer frame, expected {anchor}")
             spots = [(x, y) for y in range(box[1], box[3] + 1)
                      for x in range(box[0], box[0] + 24) if shown.pixel(x, y) == swatch]
             check(spots, f"no swatch {swatch} in the band {band} menu")
@@ -155,7 +166,7 @@ def main():
             type_text(text)
 
         replace_field(OPOR, "4700")
-        replace_field((200, 252), "+- 5% J")
+        replace_field(TOL, "+- 5% J")
         click(output_window, *in_client(OPOR_TO_KOLOR))
         wait_for("bands yellow, violet, red, gold",
                  lambda: bands() == [YELLOW, VIOLET, RED, GOLD])
@@ -189,6 +200,44 @@ def main():
                  lambda: Output(output_window).changed_box(typed, fields, least=60) is None)
         check(bands() == [YELLOW, VIOLET, ORANGE, GOLD], "a refused value changed the bands")
         steps.append("error box with its icon, answered with Enter")
+
+        # Six bands through the resistor menu, opened at the pointer on the body.
+        def switch_bands(count):
+            before = Output(output_window)
+            click(output_window, *in_client(RESISTOR), button=3)
+            shown, box = open_menu(3, before, "the resistor menu")
+            check(box[:2] == in_client(RESISTOR),
+                  f"resistor menu at {box[:2]}, expected the pointer at {in_client(RESISTOR)}")
+            click(output_window, box[0] + 40, box[1] + 1 + (count - 4) * 20 + 10)
+
+        def six_bands():
+            o = Output(output_window)
+            return [o.pixel(*in_client(SIX_CENTRE[p])) for p in range(1, 7)]
+
+        switch_bands(6)
+        wait_for("six bands", lambda: six_bands() == [YELLOW, VIOLET, (0, 0, 0), ORANGE, GOLD,
+                                                      BROWN])
+        click(output_window, *in_client(OPOR))
+        pick(4, RED, 10, anchor=SIX_ANCHOR[4], keys="alt+4")  # the multiplier, Czerwony
+        wait_for("band 4 red", lambda: six_bands()[3] == RED)
+        pick(6, (0x40, 0x00, 0xFF), 9, SIX_CENTRE[6], SIX_ANCHOR[6])  # Niebieski: 10 ppm/K
+        wait_for("band 6 blue", lambda: six_bands()[5] == BLUE)
+        steps.append("six bands: resistor menu, band 4 by Alt+4, band 6 by a click")
+
+        # 4800 with F, then its nearest E96 value by Alt+E: 4750, which reads yellow, violet,
+        # green, brown where 4800 would read yellow, grey, black, brown.
+        replace_field(OPOR, "4800")
+        replace_field(TOL, "+- 1% F")
+        replace_field(TWR, "50 ppm/K")
+        run("xdotool", "key", "--clearmodifiers", "--delay", "1", "alt+e")
+        click(output_window, *in_client(OPOR_TO_KOLOR))
+        wait_for("bands yellow, violet, green, brown, brown, red",
+                 lambda: six_bands() == [YELLOW, VIOLET, GREEN, BROWN, BROWN, RED])
+        steps.append("six bands: the nearest value, Oporność -> Kolor with Twr")
+
+        switch_bands(4)
+        wait_for("four bands again", lambda: bands() == [YELLOW, VIOLET, BROWN, BROWN])
+        steps.append("back to four bands")
 
         click(output_window, *in_client(ABOUT))
         about = wait_for("the about window", lambda: grey_box(Output(output_window)))
