@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the main window TForm1: one full repaint into an image beside one fill of the
-// same image, and start-up up to the first painted frame beside a bare Qt window.
+// same image, a switch of the band count with the full repaint after it, and start-up up to
+// the first painted frame beside a bare Qt window.
 #include "app/main_window.h"
 #include "bench/bare_window.h"
 
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QString>
 
 #include <memory>
 
@@ -103,6 +105,68 @@ void BM_Form1Repaint(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Form1Repaint)->Unit(benchmark::kMicrosecond);
+
+// A switch between counts the window has shown before, so every band exists, then the whole
+// window painted as the screen would need it; against BM_Form1Repaint, the paint alone.
+void BM_Form1SwitchAndPaint(benchmark::State &state)
+{
+    const int from = int(state.range(0));
+    const int to = int(state.range(1));
+    TForm1 form;
+    if (!showUntilPainted(&form)) {
+        state.SkipWithError("the window never painted");
+        return;
+    }
+    form.setBandCount(6);
+    form.setBandCount(from);
+    QCoreApplication::processEvents();
+    QImage image(form.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        form.setBandCount(to);
+        form.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+        state.PauseTiming();
+        form.setBandCount(from);
+        QCoreApplication::processEvents(); // the updates the switches posted
+        state.ResumeTiming();
+    }
+    if (form.bandCount() != from)
+        state.SkipWithError("the count did not switch");
+    state.SetLabel(QStringLiteral("%1 -> %2").arg(from).arg(to).toStdString());
+}
+BENCHMARK(BM_Form1SwitchAndPaint)
+    ->Args({4, 5})
+    ->Args({5, 6})
+    ->Args({6, 4})
+    ->Unit(benchmark::kMicrosecond);
+
+// The first switch to six bands in a window just shown: the third digit and the coefficient
+// are made then (panels, names, menus, the box Twr), then the whole window is painted.
+void BM_Form1FirstSwitchToSixAndPaint(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<TForm1>();
+        if (!showUntilPainted(form.get())) {
+            state.SkipWithError("the window never painted");
+            return;
+        }
+        QImage image(form->size(), QImage::Format_ARGB32_Premultiplied);
+        state.ResumeTiming();
+        form->setBandCount(6);
+        form->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+        state.PauseTiming();
+        if (!form->Twr) {
+            state.SkipWithError("six bands were not made");
+            return;
+        }
+        form.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Form1FirstSwitchToSixAndPaint)->Unit(benchmark::kMicrosecond);
 
 void BM_ImageFill(benchmark::State &state)
 {

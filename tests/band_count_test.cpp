@@ -5,6 +5,7 @@
 // coefficient box Twr, both conversions, and the nearest value from Opor.
 #include "accessibility_on.h"
 #include "app/main_window.h"
+#include "band_anchors.h"
 #include "band_fixture.h"
 #include "components/grad_button.h"
 #include "components/grad_panel.h"
@@ -239,26 +240,7 @@ void BandCountTest::bandsStandWhereTheyShould()
 
 void BandCountTest::leftClickOpensAtAnchor_data()
 {
-    QTest::addColumn<int>("count");
-    QTest::addColumn<int>("band");
-    QTest::addColumn<QPoint>("anchor"); // from the outer frame's top-left
-
-    const struct
-    {
-        int count, band, x;
-    } rows[] = {
-        {4, 3, 280},
-        {5, 1, 180},
-        {5, 5, 280},
-        {5, 3, 328},
-        {5, 4, 420},
-        {6, 3, 328},
-        {6, 4, 420},
-        {6, 6, 453},
-    };
-    for (const auto &row : rows)
-        QTest::addRow("%d bands, band %d", row.count, row.band)
-            << row.count << row.band << QPoint(row.x, 80);
+    AddBandAnchorRows({4, 5, 6}); // anchors from the outer frame's top-left
 }
 
 void BandCountTest::leftClickOpensAtAnchor()

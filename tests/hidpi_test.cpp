@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tests of TForm1, its band menus and TForm2 on a screen with a device pixel ratio above 1
-// (QT_SCALE_FACTOR): the windows keep their sizes in logical pixels, and the painted parts
-// (TGradPan's gradient bands, bevels and frames, TGradButton's face and bevel, TPanel's band panels
-// and borders, the window's own painting, the pictures, the menus' faces and swatches) cover whole
-// device pixels, with no seam, gap or blended colour, at the first frame and after partial
-// repaints.
+// Tests of TForm1, its band menus, its resistor menu and TForm2 on a screen with a device pixel
+// ratio above 1 (QT_SCALE_FACTOR): the windows keep their sizes in logical pixels, and the painted
+// parts (TGradPan's gradient bands, bevels and frames, TGradButton's face and bevel, TPanel's band
+// panels and borders with four, five and six bands, the name strip, the window's own painting, the
+// pictures, the menus' faces, swatches and ticks) cover whole device pixels, with no seam, gap or
+// blended colour, at the first frame, after partial repaints and after switching the band count.
 #include "app/about/about_window.h"
 #include "app/main_window.h"
+#include "band_fixture.h"
 #include "components/grad_button.h"
+#include "components/grad_panel.h"
 #include "components/panel_base.h"
+#include "components/tcolor_qt.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -42,31 +45,60 @@ QImage renderAtRatio1(QWidget &window)
 }
 
 // What the window shows on the screen: its backing store, in device pixels. The raster
-// backing stores of the offscreen and X11 platforms paint into an image.
+// backing stores of the offscreen and X11 platforms paint into an image. A copy of its own,
+// since a conversion to the format it already has would share the pixels that later frames
+// paint over.
 QImage shownImage(QWidget &window)
 {
     const auto *image = dynamic_cast<const QImage *>(window.backingStore()->paintDevice());
-    return image ? image->convertToFormat(QImage::Format_RGB32) : QImage();
+    return image ? image->copy().convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
-// Waits, boundedly, until `widget` has been painted at least once more.
+// Waits, boundedly, until `widget` or a widget inside it has been painted at least once more.
+// Inside too, since a change may show or hide children that did not exist or show before.
 bool waitForPaint(QWidget *widget, const std::function<void()> &change)
 {
     struct Watcher : QObject
     {
+        QWidget *watched = nullptr;
         bool painted = false;
-        bool eventFilter(QObject *, QEvent *event) override
+        bool eventFilter(QObject *receiver, QEvent *event) override
         {
-            painted = painted || event->type() == QEvent::Paint;
+            if (event->type() == QEvent::Paint && receiver->isWidgetType()) {
+                auto *painting = static_cast<QWidget *>(receiver);
+                painted = painted || painting == watched || watched->isAncestorOf(painting);
+            }
             return false;
         }
     } watcher;
-    widget->installEventFilter(&watcher);
+    watcher.watched = widget;
+    qApp->installEventFilter(&watcher);
     change();
     const bool painted = QTest::qWaitFor([&] { return watcher.painted; }, 5000);
-    widget->removeEventFilter(&watcher);
+    qApp->removeEventFilter(&watcher);
     QCoreApplication::processEvents(); // any other update of the same frame
     return painted;
+}
+
+// Opens the resistor menu with a right click on the body, as the pointer does; false if it
+// never shows.
+bool openResistorMenuByClick(TForm1 &form)
+{
+    QTest::mouseClick(
+        form.windowHandle(), Qt::RightButton, {}, form.GradPan1->mapTo(&form, QPoint(60, 50)));
+    return QTest::qWaitFor([&] { return form.ResistorMenu && form.ResistorMenu->isVisible(); })
+        && QTest::qWaitForWindowExposed(form.ResistorMenu);
+}
+
+// Opens the resistor menu with Alt+R, the current count highlighted; false if it never shows.
+bool openResistorMenuByKey(TForm1 &form)
+{
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        return false;
+    QTest::keyClick(&form, Qt::Key_R, Qt::AltModifier);
+    return QTest::qWaitFor([&] { return form.ResistorMenu && form.ResistorMenu->isVisible(); })
+        && QTest::qWaitForWindowExposed(form.ResistorMenu);
 }
 
 // Which logical pixels of the window the comparison leaves out.
@@ -174,6 +206,10 @@ private slots:
 
     void paintedPartsCoverWholeDevicePixels_data();
     void paintedPartsCoverWholeDevicePixels();
+    void resistorMenuTicksTheCount_data();
+    void resistorMenuTicksTheCount();
+    void switchingBackGivesTheSamePicture_data();
+    void switchingBackGivesTheSamePicture();
 
 private:
     std::unique_ptr<TForm1> m_form;
@@ -183,6 +219,8 @@ private:
 void HiDpiTest::initTestCase()
 {
     QVERIFY2(expectedRatio() > 1, "run with QT_SCALE_FACTOR above 1, e.g. 2 or 1.5");
+    // A steady text cursor, so two pictures of the same window are the same.
+    QApplication::setCursorFlashTime(0);
 }
 
 void HiDpiTest::init()
@@ -202,7 +240,7 @@ void HiDpiTest::cleanup()
 
 void HiDpiTest::paintedPartsCoverWholeDevicePixels_data()
 {
-    QTest::addColumn<QString>("window"); // "main", "about" or "menu" (band 1's)
+    QTest::addColumn<QString>("window"); // "main", "about" or a menu's name
     QTest::addColumn<Scenario>("scenario");
 
     const Scenario nothing = [](TForm1 &, TForm2 &) { return true; };
@@ -225,16 +263,73 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels_data()
         about.Show();
         return QTest::qWaitForWindowExposed(&about);
     });
-    QTest::newRow("band_menu_open") << "menu" << Scenario([](TForm1 &form, TForm2 &) {
+    QTest::newRow("band_menu_open") << "PopupMenu1" << Scenario([](TForm1 &form, TForm2 &) {
         form.p1Click();
         return QTest::qWaitForWindowExposed(form.PopupMenu1);
     });
-    QTest::newRow("band_menu_item_under_pointer") << "menu" << Scenario([](TForm1 &form, TForm2 &) {
-        form.p1Click();
-        return QTest::qWaitForWindowExposed(form.PopupMenu1) && waitForPaint(form.PopupMenu1, [&] {
-            form.PopupMenu1->setActiveAction(form.PopupMenu1->actions().at(1));
+    QTest::newRow("band_menu_item_under_pointer")
+        << "PopupMenu1" << Scenario([](TForm1 &form, TForm2 &) {
+               form.p1Click();
+               return QTest::qWaitForWindowExposed(form.PopupMenu1)
+                   && waitForPaint(form.PopupMenu1,
+                       [&] { form.PopupMenu1->setActiveAction(form.PopupMenu1->actions().at(1)); });
+           });
+
+    // Five and six bands: the panels made on first use, on the body and the right end cap, the
+    // names spread under them (six wide names in a smaller font) and the coefficient box.
+    QTest::newRow("main_five_bands") << "main" << Scenario([](TForm1 &form, TForm2 &) {
+        return waitForPaint(&form, [&] {
+            SetBands(form, {orange, white, violet, silver, yellow});
+            form.setBandCount(5);
         });
     });
+    QTest::newRow("main_six_bands") << "main" << Scenario([](TForm1 &form, TForm2 &) {
+        return waitForPaint(&form, [&] {
+            SetBands(form, {red, red, red, gold, red, brown});
+            form.setBandCount(6);
+        });
+    });
+    QTest::newRow("main_six_bands_smaller_names") << "main" << Scenario([](TForm1 &form, TForm2 &) {
+        return waitForPaint(&form, [&] {
+            SetBands(form, {orange, orange, orange, blue, orange, orange});
+            form.setBandCount(6);
+        });
+    });
+    QTest::newRow("main_six_bands_repainted") << "main" << Scenario([](TForm1 &form, TForm2 &) {
+        return waitForPaint(&form, [&] { form.setBandCount(6); })
+            && waitForPaint(form.GradPan6, [&] {
+                   SetBands(form, {grey, green, white, gold, violet, yellow});
+               });
+    });
+    // The panels of the bands that go are painted over where they stood.
+    QTest::newRow("main_six_then_four_bands") << "main" << Scenario([](TForm1 &form, TForm2 &) {
+        return waitForPaint(&form, [&] {
+            SetBands(form, {white, white, white, silver, white, white});
+            form.setBandCount(6);
+        }) && waitForPaint(&form, [&] { form.setBandCount(4); });
+    });
+    QTest::newRow("third_digit_menu_open") << "PopupMenu5" << Scenario([](TForm1 &form, TForm2 &) {
+        form.setBandCount(5);
+        form.p5Click();
+        return QTest::qWaitForWindowExposed(form.PopupMenu5);
+    });
+    QTest::newRow("coefficient_menu_item_under_pointer")
+        << "PopupMenu6" << Scenario([](TForm1 &form, TForm2 &) {
+               form.setBandCount(6);
+               form.p6Click();
+               return QTest::qWaitForWindowExposed(form.PopupMenu6)
+                   && waitForPaint(form.PopupMenu6,
+                       [&] { form.PopupMenu6->setActiveAction(form.PopupMenu6->actions().at(2)); });
+           });
+    // The tick on a plain item, and inside the highlight of the item under the keyboard.
+    QTest::newRow("resistor_menu_right_click")
+        << "ResistorMenu"
+        << Scenario([](TForm1 &form, TForm2 &) { return openResistorMenuByClick(form); });
+    QTest::newRow("resistor_menu_alt_r_six_bands")
+        << "ResistorMenu" << Scenario([](TForm1 &form, TForm2 &) {
+               form.setBandCount(6);
+               return openResistorMenuByKey(form);
+           });
 }
 
 void HiDpiTest::paintedPartsCoverWholeDevicePixels()
@@ -244,26 +339,35 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels()
 
     QVERIFY(scenario(*m_form, *m_about));
     const bool aboutWindow = window == QLatin1String("about");
-    QWidget &shownWindow = aboutWindow    ? static_cast<QWidget &>(*m_about)
-        : window == QLatin1String("menu") ? static_cast<QWidget &>(*m_form->PopupMenu1)
-                                          : *m_form;
+    QMenu *menu = m_form->findChild<QMenu *>(window);
+    QVERIFY(aboutWindow || menu || window == QLatin1String("main"));
+    QWidget &shownWindow = aboutWindow ? static_cast<QWidget &>(*m_about)
+        : menu                         ? static_cast<QWidget &>(*menu)
+                                       : *m_form;
+    QVERIFY(shownWindow.isVisible());
     const qreal ratio = shownWindow.devicePixelRatio();
     const QImage shown = shownImage(shownWindow);
     QVERIFY(!shown.isNull());
     const QSize size = shownWindow.size();
-    if (window != QLatin1String("menu"))
+    if (!menu)
         QCOMPARE(size, aboutWindow ? QSize(246, 242) : QSize(548, 320)); // logical pixels
     QCOMPARE(shown.size(), QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)));
 
     const QImage reference = renderAtRatio1(shownWindow);
     Mask mask(size);
     QVERIFY(addTextPixels(shownWindow, mask));
-    // The edit field and the tolerance box are standard controls: the style draws their
-    // frames and fields for the ratio itself, smoothed, which is not ours to match.
+    // The edit field and the tolerance and coefficient boxes are standard controls: the style
+    // draws their frames and fields for the ratio itself, smoothed, which is not ours to match.
     if (window == QLatin1String("main")) {
-        for (const QWidget *control :
-            {static_cast<QWidget *>(m_form->Opor), static_cast<QWidget *>(m_form->Tol)})
-            mask.add(QRect(control->mapTo(&shownWindow, QPoint(0, 0)), control->size()));
+        QList<QWidget *> controls;
+        for (QLineEdit *edit : m_form->findChildren<QLineEdit *>())
+            controls.append(edit);
+        for (QComboBox *box : m_form->findChildren<QComboBox *>())
+            controls.append(box);
+        for (const QWidget *control : std::as_const(controls)) {
+            if (control->isVisibleTo(&shownWindow))
+                mask.add(QRect(control->mapTo(&shownWindow, QPoint(0, 0)), control->size()));
+        }
     }
 
     // Each device pixel shows the colour of one of the logical pixels it overlaps; at a whole
@@ -285,6 +389,105 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels()
             if (!masked && !matched)
                 mismatches.add(
                     shownWindow, {x0, y0}, {dx, dy}, shown.pixel(dx, dy), reference.pixel(x0, y0));
+        }
+    }
+    QVERIFY2(mismatches.count == 0,
+        qPrintable(
+            QStringLiteral("%1 device pixels differ at ratio %2:").arg(mismatches.count).arg(ratio)
+            + mismatches.first));
+}
+
+void HiDpiTest::resistorMenuTicksTheCount_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("byKey"); // Alt+R, with the item highlighted, or a right click
+    QTest::newRow("4_right_click") << 4 << false;
+    QTest::newRow("5_right_click") << 5 << false;
+    QTest::newRow("6_alt_r") << 6 << true;
+    QTest::newRow("4_alt_r") << 4 << true;
+}
+
+// On the screen, the tick stands in the picture column of the checked item and of no other.
+void HiDpiTest::resistorMenuTicksTheCount()
+{
+    QFETCH(int, count);
+    QFETCH(bool, byKey);
+
+    m_form->setBandCount(count);
+    QVERIFY(byKey ? openResistorMenuByKey(*m_form) : openResistorMenuByClick(*m_form));
+    QMenu *menu = m_form->ResistorMenu;
+    const qreal ratio = menu->devicePixelRatio();
+    const QImage shown = shownImage(*menu);
+    QVERIFY(!shown.isNull());
+    const QRgb tick = ToQColor(clMenuText).rgb();
+    const QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.size(), 3);
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const QRect item = menu->actionGeometry(actions[i]);
+        // The device pixels wholly inside the item's picture column.
+        const int left = qCeil(item.left() * ratio);
+        const int right = qFloor((item.left() + kMenuSwatchColumn) * ratio) - 1;
+        const int top = qCeil(item.top() * ratio);
+        const int bottom = qFloor((item.bottom() + 1) * ratio) - 1;
+        int ticked = 0;
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x)
+                ticked += (shown.pixel(x, y) | 0xFF000000) == (tick | 0xFF000000);
+        }
+        const bool checked = actions[i]->objectName() == QStringLiteral("Paski%1").arg(count);
+        QCOMPARE(actions[i]->isChecked(), checked);
+        if (!checked) {
+            QVERIFY2(ticked == 0, qPrintable(actions[i]->text()));
+        } else if (ratio == std::floor(ratio)) {
+            // Seven strokes three logical pixels long, each a block of ratio x ratio.
+            QCOMPARE(ticked, qRound(21 * ratio * ratio));
+        } else {
+            QVERIFY2(ticked > 0, qPrintable(actions[i]->text()));
+        }
+    }
+    QCOMPARE(menu->activeAction() != nullptr, byKey);
+}
+
+void HiDpiTest::switchingBackGivesTheSamePicture_data()
+{
+    QTest::addColumn<Bands>("bands"); // set before the first picture; empty: as started
+    QTest::addColumn<QList<int>>("counts");
+
+    const Bands coloured = {orange, white, violet, silver, yellow, blue};
+    QTest::newRow("4_6_4_as_started") << Bands() << QList<int> {6, 4};
+    QTest::newRow("4_6_4_coloured") << coloured << QList<int> {6, 4};
+    QTest::newRow("4_5_6_4_coloured") << coloured << QList<int> {5, 6, 4};
+    // The second time the six bands are only shown again, not made.
+    QTest::newRow("4_6_4_6_4_narrow_names")
+        << Bands {red, red, red, gold, red, red} << QList<int> {6, 4, 6, 4};
+}
+
+// What the screen shows after the switches, partial repaints included, is what it showed
+// before them, device pixel for device pixel.
+void HiDpiTest::switchingBackGivesTheSamePicture()
+{
+    QFETCH(Bands, bands);
+    QFETCH(QList<int>, counts);
+
+    if (!bands.isEmpty())
+        QVERIFY(waitForPaint(m_form.get(), [&] { SetBands(*m_form, bands); }));
+    const QImage before = shownImage(*m_form);
+    QVERIFY(!before.isNull());
+    for (const int count : counts) {
+        QVERIFY(waitForPaint(m_form.get(), [&] { m_form->setBandCount(count); }));
+        QCOMPARE(m_form->bandCount(), count);
+        if (count != 4)
+            QVERIFY(shownImage(*m_form) != before);
+    }
+    const QImage after = shownImage(*m_form);
+    QCOMPARE(after.size(), before.size());
+    const qreal ratio = m_form->devicePixelRatio();
+    Mismatches mismatches;
+    for (int dy = 0; dy < after.height(); ++dy) {
+        for (int dx = 0; dx < after.width(); ++dx) {
+            if (after.pixel(dx, dy) != before.pixel(dx, dy))
+                mismatches.add(*m_form, QPoint(int(dx / ratio), int(dy / ratio)), {dx, dy},
+                    after.pixel(dx, dy), before.pixel(dx, dy));
         }
     }
     QVERIFY2(mismatches.count == 0,

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1 and TForm2 on a Wayland compositor: start-up without placing windows or warnings,
-// p1Click..p4Click and the right-click menus, an item handler, GradButton2Click,
-// GradButton3Click, the error box, the about window with its links, and closing.
+// p1Click..p6Click with four, five and six bands and the right-click menus, the resistor menu
+// at the pointer and from Alt+R, an item handler, GradButton2Click, GradButton3Click, the error
+// box, the about window with its links, and closing.
 //
 // A Wayland compositor takes no input from outside its clients, so this test builds the real
 // windows on Qt's wayland platform and drives them with window-system events (QTest on the
@@ -12,6 +13,7 @@
 #include "app/main_window.h"
 #include "band_anchors.h"
 #include "components/grad_button.h"
+#include "components/grad_panel.h"
 #include "components/panel_base.h"
 
 #include <QAbstractButton>
@@ -26,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 
@@ -102,12 +105,18 @@ class WaylandTest : public QObject
 
 private slots:
     void init();
+    void cleanup();
     void cleanupTestCase();
 
     void startsWithoutPlacingWindows();
     void leftClickOpensAtFrameAnchor_data();
     void leftClickOpensAtFrameAnchor();
     void rightClickOpensAtPointer();
+    void newBandsOpenAtFrameAnchor_data();
+    void newBandsOpenAtFrameAnchor();
+    void resistorMenuAtPointer_data();
+    void resistorMenuAtPointer();
+    void resistorMenuFromKeyboard();
     void pickingAColourAndColourToResistance();
     void resistanceToColour();
     void errorBox();
@@ -115,6 +124,7 @@ private slots:
     void closing();
 
 private:
+    void clickOpensAt(BandNumber band, QPoint anchor);
     QStringList m_opened;
 };
 
@@ -123,6 +133,16 @@ void WaylandTest::init()
     // Any warning fails the test: a platform that cannot place windows or raise them must not
     // be asked to.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+void WaylandTest::cleanup()
+{
+    // The tests after one that failed with a menu open, or switched the count, start from a
+    // closed menu and four bands.
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    if (Form1)
+        Form1->setBandCount(4);
 }
 
 void WaylandTest::cleanupTestCase()
@@ -157,8 +177,14 @@ void WaylandTest::leftClickOpensAtFrameAnchor()
 {
     QFETCH(int, band);
     QFETCH(QPoint, anchor);
+    clickOpensAt(band, anchor);
+}
+
+void WaylandTest::clickOpensAt(BandNumber band, QPoint anchor)
+{
     TPanel *panel = Form1->bandPanel(band);
     QMenu *menu = Form1->bandMenu(band);
+    QVERIFY(panel && menu);
     // The frame's corner as seen from the window: Wayland's decorations lie outside it.
     const QPoint frameCorner = Form1->mapToGlobal(QPoint(0, 0))
         - (Form1->geometry().topLeft() - Form1->frameGeometry().topLeft());
@@ -183,6 +209,86 @@ void WaylandTest::rightClickOpensAtPointer()
     QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(Form1->c3->text(), QStringLiteral("Czarny"));
+}
+
+void WaylandTest::newBandsOpenAtFrameAnchor_data()
+{
+    AddBandAnchorRows({5, 6});
+}
+
+// The bands that move or come with five and six bands, and those that keep their place.
+void WaylandTest::newBandsOpenAtFrameAnchor()
+{
+    QFETCH(int, count);
+    QFETCH(int, band);
+    QFETCH(QPoint, anchor);
+    Form1->setBandCount(count);
+    QCOMPARE(Form1->bandCount(), count);
+    clickOpensAt(band, anchor);
+}
+
+void WaylandTest::resistorMenuAtPointer_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QPoint>("at"); // in the part
+    QTest::addColumn<int>("count"); // picked from the menu
+    QTest::newRow("left lead") << "GradPan4" << QPoint(20, 6) << 5;
+    QTest::newRow("left cap") << "GradPan2" << QPoint(40, 100) << 6;
+    QTest::newRow("body") << "GradPan1" << QPoint(200, 50) << 5;
+    QTest::newRow("body between bands") << "GradPan1" << QPoint(50, 50) << 6;
+    QTest::newRow("right cap") << "GradPan3" << QPoint(5, 10) << 5;
+    QTest::newRow("right lead") << "GradPan5" << QPoint(60, 6) << 6;
+}
+
+// A right click on any part of the resistor opens its menu at the pointer; picking an item
+// switches the count.
+void WaylandTest::resistorMenuAtPointer()
+{
+    QFETCH(QString, part);
+    QFETCH(QPoint, at);
+    QFETCH(int, count);
+
+    auto *widget = Form1->findChild<TGradPan *>(part);
+    QVERIFY(widget);
+    click(widget, at, Qt::RightButton);
+    QTRY_VERIFY(Form1->ResistorMenu && Form1->ResistorMenu->isVisible());
+    QMenu *menu = Form1->ResistorMenu;
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    // Relative to the window, since Wayland tells no window where it is on the screen.
+    QCOMPARE(menu->pos() - Form1->mapToGlobal(QPoint(0, 0)), widget->mapTo(Form1, at));
+    QAction *current = menuItem(menu, "Paski4");
+    QVERIFY(current && current->isChecked());
+    QAction *pick = menuItem(menu, qPrintable(QStringLiteral("Paski%1").arg(count)));
+    QVERIFY(pick);
+    QTest::mouseClick(
+        menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(pick).center());
+    QTRY_VERIFY(!menu->isVisible());
+    QTRY_COMPARE(Form1->bandCount(), count);
+    QVERIFY(Form1->bandPanel(count == 6 ? 6 : 5)->isVisible());
+}
+
+void WaylandTest::resistorMenuFromKeyboard()
+{
+    for (const int count : {4, 6}) {
+        Form1->setBandCount(count);
+        // A window's shortcuts work while it has the keyboard focus. The headless compositor
+        // has no seat to give it, so the test hands it over as a compositor's keyboard would.
+        QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+            Form1->windowHandle(), Qt::ActiveWindowFocusReason);
+        QTRY_VERIFY(Form1->isActiveWindow());
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(Form1->ResistorMenu && Form1->ResistorMenu->isVisible());
+        QMenu *menu = Form1->ResistorMenu;
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        // Its top-left corner on the body's, the current count highlighted.
+        QCOMPARE(menu->pos() - Form1->mapToGlobal(QPoint(0, 0)),
+            Form1->GradPan1->mapTo(Form1, QPoint(0, 0)));
+        QCOMPARE(
+            menu->activeAction(), menuItem(menu, qPrintable(QStringLiteral("Paski%1").arg(count))));
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(Form1->bandCount(), count);
+    }
 }
 
 void WaylandTest::pickingAColourAndColourToResistance()
