@@ -128,7 +128,6 @@ void WaylandTest::init()
 void WaylandTest::cleanupTestCase()
 {
     delete Form2;
-    Form2 = nullptr;
     delete Form1;
 }
 
