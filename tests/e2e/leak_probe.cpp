@@ -31,7 +31,8 @@ void keep(void *pointer)
 void onThread(void *(*start)(void *), void *argument)
 {
     pthread_t thread;
-    if (pthread_create(&thread, nullptr, start, argument) != 0 || pthread_join(thread, nullptr) != 0)
+    if (pthread_create(&thread, nullptr, start, argument) != 0
+        || pthread_join(thread, nullptr) != 0)
         std::perror("leak_probe: thread");
 }
 
