@@ -33,17 +33,17 @@ from xdesk import (E2EError, activate, check, click, desktop_state, find_window,
                    is_viewable, key, run, set_clipboard, visible_windows, wait_for,
                    wait_for_free_pointer, wait_until_caught_up, window_name)
 
+# Every wait of the run is bounded by this only to catch a hang. A step that leaves 32 767
+# characters in a field makes the sanitizer build slow at everything it draws there; with both
+# cores of the development machine kept busy, the longest wait for the program took 22 s.
+HANG = 600.0
+
 TYPED = [
     "4700", "0,47", "0.1", "990000000", "-5", "1e308", "1e-400", "NaN", "inf", " 12 ", "",
     "<b>47</b>", "&lt;", "<img src=\"/usr/share/pixmaps/debian-logo.png\">", "<a href=x>y</a>",
     "+- 5% J", "+- 0.05%", "%s%n%x", "\\0", "Ωμέγα", "日本語の抵抗", "עברית", "Ελληνικά 4,7",
     "Zażółć gęślą jaźń", "🙂47", "١٢٣", "e", "E5", "..", ",", "+-",
 ]
-# Every wait of the run is bounded by this only to catch a hang. A step that leaves 32 767
-# characters in a field makes the sanitizer build slow at everything it draws there, and on a
-# machine whose two cores are busy a wait may take a minute; none has come near this.
-HANG = 600.0
-
 PASTED = [
     b"47\x0000", b"\x00", b"<b>\x00</b>", b"\xff\xfe\xfd", b"4" * 100000,
     ("Ж" * 20000).encode(), b"1" * 5000 + b"e" + b"9" * 5000, b"\xe2\x80\xae123",
