@@ -27,10 +27,11 @@ void onTerminate(int)
 }
 
 // A session manager's or a script's SIGTERM closes the main window like any other close, so
-// the program ends through its normal path.
+// the program ends through its normal path. The pair is closed on exec: the programs that the
+// about window's links start must not hold it.
 void closeMainWindowOnTerminate()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_terminateFds) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_terminateFds) != 0)
         return;
     auto *notifier = new QSocketNotifier(g_terminateFds[1], QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
@@ -73,6 +74,5 @@ void StartUp(QApplication &app)
 void ShutDown()
 {
     delete Form2;
-    Form2 = nullptr;
     delete Form1;
 }

@@ -11,9 +11,21 @@ binary="$build/app/pasmik"
 [ -x "$binary" ] || { echo "atspi-test.sh: $binary is not built" >&2; exit 2; }
 
 # A session bus of our own, so the accessibility bus and registry it starts on demand (at-spi2-core's
-# D-Bus activation) serve this run alone and end with it.
+# D-Bus activation) serve this run alone and end with it, whether or not the machine has a
+# session bus or an accessibility bus of its own. The accessibility bus's socket goes into
+# XDG_RUNTIME_DIR, or else into ~/.cache/at-spi, shared by every run on the machine: it gets
+# a directory of this run's. The desktop's accessibility bus, which the client would take from
+# AT_SPI_BUS_ADDRESS, is not this run's, and the bus launcher, which inherits the session
+# bus's environment, must not take the desktop's display for its own.
 if [ -z "${PASMIK_ATSPI_SESSION:-}" ]; then
-    PASMIK_ATSPI_SESSION=1 exec dbus-run-session -- bash "$0" "$build"
+    runtime=$(mktemp -d)
+    chmod 700 "$runtime"
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u AT_SPI_BUS_ADDRESS \
+        PASMIK_ATSPI_SESSION=1 XDG_RUNTIME_DIR="$runtime" \
+        dbus-run-session -- bash "$0" "$build" || status=$?
+    rm -rf "$runtime"
+    exit "$status"
 fi
 
 work=$(mktemp -d)

@@ -7,9 +7,12 @@
 #      tests/e2e/wayland_smoke.py starts the real binary. Then weston's X11 back end inside
 #      the Xvfb, whose seat takes xdotool's input: tests/e2e/wayland_e2e.py drives the real
 #      binary there.
-#   3. A bounded random-input run of an AddressSanitizer + UndefinedBehaviorSanitizer build
+#   3. A random-input run of an AddressSanitizer + UndefinedBehaviorSanitizer build
 #      (build-asan) on X11 with openbox (PASMIK_RANDOM_INPUT=0 leaves it out;
 #      PASMIK_RANDOM_SEED replays a seed, PASMIK_RANDOM_ACTIONS sets the number of steps).
+#      Before it, tests/e2e/leak_filter_test.py builds deliberate leaks the same way and
+#      checks that only leaks wholly inside a system library in tests/e2e/system_leaks.supp
+#      are forgiven.
 # Usage: scripts/e2e.sh [BUILD_DIR]   (default build; pasmik and pasmik-wayland-test are built)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -114,11 +117,14 @@ wait "$nested" 2>/dev/null || true
 
 if [ "${PASMIK_RANDOM_INPUT:-1}" != 0 ]; then
     echo "== Random input, AddressSanitizer + UndefinedBehaviorSanitizer build (build-asan)"
+    sanitize=(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DPASMIK_TESTS=OFF -DPASMIK_BENCH=OFF \
-        "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+        "-DCMAKE_CXX_FLAGS=${sanitize[*]}" \
         "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
     cmake --build build-asan --target pasmik
+    compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' build-asan/CMakeCache.txt)
+    python3 tests/e2e/leak_filter_test.py "$work/leaks" "$compiler" "${sanitize[@]}" || status=1
     seed_args=()
     [ -n "${PASMIK_RANDOM_SEED:-}" ] && seed_args=(--seed "$PASMIK_RANDOM_SEED")
     python3 tests/e2e/random_input.py "$root/build-asan/app/pasmik" "$work/random" \

@@ -29,6 +29,7 @@ STYLES = [
     ("*.bash-completion", "# ", ""),
     ("*.desktop", "# ", ""),
     ("*.ini", "# ", ""),
+    ("*.supp", "# ", ""),
     (".gitignore", "# ", ""),
     (".clang-format", "# ", ""),
     (".ci/run", "# ", ""),

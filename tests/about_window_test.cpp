@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of TForm2 (the about window): window properties, layout, GradButton1Click, hiding on
 // close, the links Label3..Label5, the pictures Image1..Image5, Bevel1/Bevel2, the GIF files.
+#include "accessibility_on.h"
 #include "app/about/about_window.h"
 #include "app/app_icon.h"
 #include "app/fonts.h"
@@ -41,6 +42,7 @@ class AboutWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -59,6 +61,7 @@ private slots:
     void releaseOutsideTheButtonKeepsTheWindow();
     void closeRequestOnlyHides();
     void positionKeptAcrossHideAndShow();
+    void form2NamesTheProgramsWindowWhileItLives();
 
     void links_data();
     void links();
@@ -88,6 +91,13 @@ private:
     std::unique_ptr<TForm2> m_form;
     QStringList m_opened;
 };
+
+// As with a screen reader running: every control's accessible interface is made as soon as
+// the control is created, before the window's constructor has finished.
+void AboutWindowTest::initTestCase()
+{
+    QVERIFY(SwitchAccessibilityOn([](QAccessibleEvent *) {}));
+}
 
 void AboutWindowTest::init()
 {
@@ -347,6 +357,24 @@ void AboutWindowTest::positionKeptAcrossHideAndShow()
     m_form->Show();
     QCOMPARE(m_form->pos(), QPoint(321, 234));
     QCOMPARE(m_form->size(), QSize(246, 242));
+}
+
+void AboutWindowTest::form2NamesTheProgramsWindowWhileItLives()
+{
+    QVERIFY(!Form2);
+    TForm2 *about = ensureForm2();
+    QVERIFY(about);
+    QCOMPARE(Form2, about);
+    QCOMPARE(ensureForm2(), about);
+    // another about window's end leaves Form2 alone
+    m_form.reset();
+    QCOMPARE(Form2, about);
+    // its own end clears it, and the next showing builds a new one
+    delete about;
+    // compared as a plain pointer: printing a dangling QObject would read freed memory
+    QVERIFY2(!Form2, "Form2 still names the deleted window");
+    const std::unique_ptr<TForm2> again(ensureForm2());
+    QCOMPARE(Form2, again.get());
 }
 
 void AboutWindowTest::links_data()

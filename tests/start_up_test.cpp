@@ -9,12 +9,21 @@
 #include "components/grad_button.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
+#include <utility>
 
 class StartUpTest : public QObject
 {
@@ -28,12 +37,61 @@ private slots:
     void aboutButtonBuildsTheAboutWindowOnce();
     void lateAboutWindowLooksAsIfBuiltAtStartUp();
     void closingTheMainWindowEndsTheLoop();
+    void programsStartedByLinksInheritNoSocket();
     void iconShowsThePictures_data();
     void iconShowsThePictures();
 
 private:
     static QList<QWidget *> visibleWindows();
 };
+
+namespace {
+
+// The sockets among a process's open descriptors, as /proc lists them ("socket:[inode]").
+QSet<QString> socketsIn(const QString &listing)
+{
+    QSet<QString> sockets;
+    static const QRegularExpression socket(QStringLiteral("socket:\\[\\d+\\]"));
+    for (auto match = socket.globalMatch(listing); match.hasNext();)
+        sockets.insert(match.next().captured());
+    return sockets;
+}
+
+// Starts the opener for a link's target as Qt's desktop services start one on X11 and
+// Wayland, with QProcess::startDetached; the offscreen platform has no desktop to ask.
+class DetachedOpener : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DetachedOpener(QString program)
+        : m_program(std::move(program))
+    { }
+
+    const QStringList &opened() const { return m_opened; }
+
+public slots:
+    void open(const QUrl &url)
+    {
+        m_opened.append(url.toString());
+        QProcess::startDetached(m_program, {url.toString()});
+    }
+
+private:
+    QString m_program;
+    QStringList m_opened;
+};
+
+QString ownDescriptors()
+{
+    QString listing;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System))
+        listing += fd + QLatin1String(" -> ") + QFile::symLinkTarget(fds.filePath(fd)) + u'\n';
+    return listing;
+}
+
+} // namespace
 
 void StartUpTest::init()
 {
@@ -147,6 +205,43 @@ void StartUpTest::closingTheMainWindowEndsTheLoop()
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!timedOut);
     QVERIFY(!Form1->isVisible());
+}
+
+// A link hands its target to the desktop's opener, a program of its own. Pasmik's descriptors
+// stay behind, above all the socket pair that carries SIGTERM into the event loop: a program
+// holding it would keep it open after Pasmik ends, and could write into it.
+void StartUpTest::programsStartedByLinksInheritNoSocket()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString listing = dir.filePath(QStringLiteral("descriptors"));
+    // The opener lists the descriptors it was given, then moves the list into place.
+    const QString program = dir.filePath(QStringLiteral("opener"));
+    QFile opener(program);
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write(QStringLiteral("#!/bin/sh\nls -l /proc/$$/fd/ > '%1.part'\nmv '%1.part' '%1'\n")
+                     .arg(listing)
+                     .toUtf8());
+    opener.close();
+    QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    DetachedOpener desktop(program);
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &desktop, "open");
+
+    const QSet<QString> ours = socketsIn(ownDescriptors());
+    QVERIFY2(ours.size() >= 2, qPrintable(ownDescriptors())); // the pair is there to leak
+    QTest::mouseClick(Form1->GradButton4, Qt::LeftButton);
+    QVERIFY(Form2);
+    Form2->Label5Click(); // through the window's own opener, as a click on the web link
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QTRY_VERIFY(QFile::exists(listing));
+    QCOMPARE(desktop.opened(), QStringList {QStringLiteral("https://www.example.org/pasmik")});
+    QFile result(listing);
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    const QString inherited = QString::fromLocal8Bit(result.readAll());
+    // the listing is real: the child's standard descriptors are in it
+    QVERIFY2(inherited.contains(QLatin1String(" 2 -> ")), qPrintable(inherited));
+    const QSet<QString> leaked = socketsIn(inherited) & ours;
+    QVERIFY2(leaked.isEmpty(), qPrintable(inherited));
 }
 
 void StartUpTest::iconShowsThePictures_data()

@@ -148,7 +148,6 @@ void WaylandTest::cleanup()
 void WaylandTest::cleanupTestCase()
 {
     delete Form2;
-    Form2 = nullptr;
     delete Form1;
 }
 

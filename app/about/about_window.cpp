@@ -134,6 +134,17 @@ QAccessibleInterface *linkFactory(const QString &className, QObject *object)
     return nullptr;
 }
 
+// The links' factory and the components' one (GradButton1), once per program.
+void installAccessibility()
+{
+    InstallComponentAccessibility();
+    static const bool linksReadable = [] {
+        QAccessible::installFactory(linkFactory);
+        return true;
+    }();
+    Q_UNUSED(linksReadable);
+}
+
 // The top line of a lowered bevel: one row in the button-shadow colour, the next in the
 // button-highlight colour, across the bevel's width.
 class TopBevel : public QWidget
@@ -251,6 +262,9 @@ TForm2::TForm2(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_opener([](const QString &target) { QDesktopServices::openUrl(QUrl(target)); })
 {
+    // First of all: with a screen reader running, each control's accessible interface is made
+    // and kept as soon as the control is created, and a factory installed later never sees it.
+    installAccessibility();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("O Programie..."));
     setFixedSize(246, 242);
@@ -312,15 +326,13 @@ TForm2::TForm2(QWidget *parent)
     // Esc puts the window away as its button does.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &TForm2::GradButton1Click);
-    InstallComponentAccessibility();
-    static const bool linksReadable = [] {
-        QAccessible::installFactory(linkFactory);
-        return true;
-    }();
-    Q_UNUSED(linksReadable);
 }
 
-TForm2::~TForm2() = default;
+TForm2::~TForm2()
+{
+    if (Form2 == this)
+        Form2 = nullptr;
+}
 
 TForm2 *ensureForm2()
 {

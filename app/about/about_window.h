@@ -61,6 +61,7 @@ private:
     Opener m_opener;
 };
 
+// The program's about window; its destructor clears it, as TForm1's does Form1.
 extern TForm2 *Form2;
 
 // Form2, built the first time it is asked for: a start-up that never shows the about window

@@ -6,7 +6,9 @@
 Finds the band panels and the buttons by role and name, opens band 1's colour menu through
 its action and picks "Czerwony", does the same on band 3, checks that band 3 is announced as
 "Pasek 3: Czerwony", presses "Kolor -> Oporność" through its action and reads "2000" from the
-resistance field and "2 k" from the read-out. Every wait is bounded; exit status 0 on success.
+resistance field and "2 k" from the read-out. Then opens "O Programie..." through its button's
+action, reads its three links (role, name, target) and closes it with its own "Zamknij". Every
+wait is bounded; exit status 0 on success.
 """
 import sys
 import time
@@ -164,6 +166,54 @@ def pick(bus, app, events, band, colour, first):
     return expected
 
 
+ABOUT_LINKS = [("kontakt@example.org", "mailto:kontakt@example.org"),
+               ("pomoc@example.org", "mailto:pomoc@example.org"),
+               ("https://www.example.org/pasmik", "https://www.example.org/pasmik")]
+
+
+def find_in(root, role, name):
+    for node in walk(root):
+        if node.getRole() == role and node.name == name:
+            return node
+    return None
+
+
+def about_window(app):
+    """The about window while it is shown: one of the application's top-level children."""
+    app = fresh(app)
+    for i in range(app.childCount):
+        window = app.getChildAtIndex(i)
+        if (window is not None and window.name == "O Programie..."
+                and window.getState().contains(pyatspi.STATE_SHOWING)):
+            return window
+    return None
+
+
+def about_links(bus, app):
+    """The about window is built on its first showing, with the reader already listening:
+    its links must still come out as links."""
+    bus.do_action(find(app, pyatspi.ROLE_PUSH_BUTTON, "O programie..."), "Press")
+    window = wait_for("the about window", lambda: about_window(app))
+    for text, target in ABOUT_LINKS:
+        node = find_in(window, pyatspi.ROLE_LINK, text)
+        if not check(node is not None, "link %r in the about window" % text):
+            seen = [(n.getRoleName(), n.name, n.description) for n in walk(window) if n.name == text]
+            print("     read instead as %s" % seen)
+            continue
+        check(node.description == target,
+              "link %r leads to %r (%r)" % (text, target, node.description))
+        check(node.getState().contains(pyatspi.STATE_VISIBLE), "link %r is visible" % text)
+        action = node.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        check(names == ["Press"], "link %r is followed by Press (%s)" % (text, names))
+    close = find_in(window, pyatspi.ROLE_PUSH_BUTTON, "Zamknij")
+    if check(close is not None, "the about window's Zamknij"):
+        bus.do_action(close, "Press")
+        wait_for("the about window to close", lambda: about_window(app) is None)
+        check(find(app, pyatspi.ROLE_PUSH_BUTTON, "Kolor -> Oporność") is not None,
+              "the main window stays")
+
+
 def main():
     app = wait_for("Pasmik on the accessibility bus", find_application)
     bus = Bus()
@@ -202,6 +252,8 @@ def main():
     check(text == "2000", "Opor reads 2000")
     k = wait_for("k to read 2 k", lambda: find(app, pyatspi.ROLE_LABEL, "2 k"))
     check(k is not None, "k reads '2 k'")
+
+    about_links(bus, app)
 
     if failures:
         print("%d check(s) failed" % len(failures))

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Pasmik contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A bounded random-input run of a sanitizer build of pasmik on X11 with a window manager.
+"""A random-input run of a sanitizer build of pasmik on X11 with a window manager.
 
 Usage: random_input.py PASMIK_BINARY WORK_DIR [--seed N] [--actions N] [--minutes M]
 
@@ -9,8 +9,12 @@ Random clicks (either button), key presses, typed texts and clipboard pastes go 
 of the program's windows are shown: the main window, its band menus, its error boxes and the
 about window. Texts include markup, NUL bytes, invalid UTF-8, very long texts and non-Latin
 scripts. The seed is printed first, so a failing run can be replayed with --seed. The run
-passes when the program is alive after every step, answers a normal conversion correctly at
-the end, exits with status 0 when closed, and the sanitizers wrote no report.
+passes when the program takes every one of the actions and is alive after each, answers a
+normal conversion correctly at the end, and exits with status 0 when closed, with no report
+from the sanitizers but a leak of a system library that tests/e2e/system_leaks.supp forgives
+(the program then exits with the sanitizers' status). --minutes only guards against a hang:
+a run that reaches it fails. By default it allows a second per action, several times what a
+slow machine with both cores busy needs.
 """
 
 import argparse
@@ -22,11 +26,17 @@ import subprocess
 import sys
 import time
 
+import sanitizer_report
 from x11_e2e import (ABOUT_CLOSE, BAND_CENTRE, CLOSE, GOLD, OPOR, OPOR_TO_KOLOR, RED, TOL,
                      VIOLET, YELLOW, band_colours, fake_opener, fill_fields, read_field)
 from xdesk import (E2EError, activate, check, click, desktop_state, find_window, geometry,
                    is_viewable, key, run, set_clipboard, visible_windows, wait_for,
-                   wait_for_free_pointer, wait_until_idle, window_name)
+                   wait_for_free_pointer, wait_until_caught_up, window_name)
+
+# Every wait of the run is bounded by this only to catch a hang. A step that leaves 32 767
+# characters in a field makes the sanitizer build slow at everything it draws there; with both
+# cores of the development machine kept busy, the longest wait for the program took 22 s.
+HANG = 600.0
 
 TYPED = [
     "4700", "0,47", "0.1", "990000000", "-5", "1e308", "1e-400", "NaN", "inf", " 12 ", "",
@@ -118,14 +128,14 @@ def quiet_down(pid, main_window):
     returns once the desktop is quiet, with only the main window shown and active."""
     def others():
         return [w for w in visible_windows(pid) if w != main_window and is_viewable(w)]
-    deadline = time.monotonic() + 120
+    deadline = time.monotonic() + HANG
     while True:
         # Input held back by a frozen pointer (the window manager's click-to-focus grab
         # behind a burst of clicks) is delivered once it thaws, and may still open an error
         # box; only after that, and after the program has worked through it, is the count
         # of open windows final.
-        wait_for_free_pointer()
-        wait_until_idle(pid)
+        wait_for_free_pointer(HANG)
+        wait_until_caught_up(pid, timeout=HANG)
         left = others()
         if not left:
             try:
@@ -138,7 +148,7 @@ def quiet_down(pid, main_window):
         # A minimised main window hides its error box with it, and that modal box still
         # blocks the about window: restoring the main window shows the box again.
         bring_to_front(main_window)
-        wait_until_idle(pid)
+        wait_until_caught_up(pid, timeout=HANG)
         # The about window asks the window manager for no close button, so a close request
         # may be refused; Esc closes it as it closes menus and error boxes. Each window is
         # raised and activated first: one left behind the main window would get neither the
@@ -146,7 +156,7 @@ def quiet_down(pid, main_window):
         for wid in others():
             bring_to_front(wid)
             key("Escape")
-            wait_until_idle(pid)
+            wait_until_caught_up(pid, timeout=HANG)
         for wid in others():
             if window_name(wid) == "O Programie...":
                 bring_to_front(wid)
@@ -159,8 +169,9 @@ def main():
     parser.add_argument("work")
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument("--actions", type=int, default=2500)
-    parser.add_argument("--minutes", type=float, default=4.0)
+    parser.add_argument("--minutes", type=float, default=None)
     args = parser.parse_args()
+    minutes = args.minutes if args.minutes is not None else max(10.0, args.actions / 60)
     seed = args.seed if args.seed is not None else random.SystemRandom().randrange(2**32)
     print(f"random_input: seed {seed} (replay with --seed {seed})", flush=True)
     rng = random.Random(seed)
@@ -172,9 +183,7 @@ def main():
     log_path = os.path.join(args.work, "sanitizer")
     env = dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
                PATH=bindir + os.pathsep + os.environ["PATH"],
-               ASAN_OPTIONS=f"detect_leaks=1:halt_on_error=1:log_path={log_path}"
-                            ":detect_stack_use_after_return=1",
-               UBSAN_OPTIONS=f"halt_on_error=1:print_stacktrace=1:log_path={log_path}")
+               **sanitizer_report.environment(log_path))
     output = open(os.path.join(args.work, "pasmik.log"), "wb")
     program = subprocess.Popen([args.binary], env=env, stdout=output, stderr=subprocess.STDOUT)
     counts = {"steps": 0, "clicks": 0, "keys": 0, "typed": 0, "pasted": 0}
@@ -182,8 +191,9 @@ def main():
     recent = collections.deque(maxlen=40)
     started = time.monotonic()
     step = 0
+    longest_wait = 0.0
     try:
-        main_window = find_window(program.pid, "Pasmik", timeout=60)
+        main_window = find_window(program.pid, "Pasmik", timeout=HANG)
         for step in range(1, args.actions + 1):
             recent.append((step, one_step(rng, program.pid, main_window, counts, windows)))
             if step % 25 == 0:
@@ -191,10 +201,15 @@ def main():
                       f"pasmik ended at step {step}, exit status {program.returncode}")
                 # Keeps the program from falling far behind its input, so each step meets
                 # the windows it was aimed at.
-                wait_until_idle(program.pid)
-            if step < args.actions and time.monotonic() - started > args.minutes * 60:
-                print(f"random_input: time limit reached after {step} steps")
-                break
+                waited = time.monotonic()
+                wait_until_caught_up(program.pid, timeout=HANG)
+                longest_wait = max(longest_wait, time.monotonic() - waited)
+            if step % 500 == 0:
+                print(f"random_input: {step} steps in {time.monotonic() - started:.0f} s",
+                      flush=True)
+            check(step == args.actions or time.monotonic() - started < minutes * 60,
+                  f"the time limit of {minutes:.0f} minutes was reached after {step} of "
+                  f"{args.actions} steps")
         check(program.poll() is None,
               f"pasmik ended at step {step}, exit status {program.returncode}")
 
@@ -208,11 +223,10 @@ def main():
         retries = fill_fields(main_window, (OPOR, "4700"), (TOL, "+- 5% J"))
         click(main_window, *OPOR_TO_KOLOR)
         wait_for("bands yellow, violet, red, gold after the random run",
-                 lambda: band_colours(main_window) == [YELLOW, VIOLET, RED, GOLD])
+                 lambda: band_colours(main_window) == [YELLOW, VIOLET, RED, GOLD], HANG)
         check(read_field(main_window, OPOR) == "4700", "Opor does not read 4700")
         click(main_window, *CLOSE)
-        wait_for("pasmik to end", lambda: program.poll() is not None, timeout=60)
-        check(program.returncode == 0, f"exit status {program.returncode}")
+        wait_for("pasmik to end", lambda: program.poll() is not None, timeout=HANG)
     except (E2EError, subprocess.SubprocessError) as error:
         shot = os.path.join(args.work, "failure.png")
         subprocess.run(["import", "-silent", "-window", "root", shot], check=False)
@@ -229,15 +243,26 @@ def main():
         return 1
     finally:
         output.close()
-    reports = glob.glob(log_path + ".*")
-    for report in reports:
-        print(open(report, errors="replace").read(), file=sys.stderr)
-    if reports:
-        print(f"FAIL (seed {seed}): sanitizer reports {reports}", file=sys.stderr)
+    reports = sanitizer_report.reports(log_path)
+    forgiven, faults, texts = sanitizer_report.judge_files(reports)
+    if faults:
+        for text in texts:
+            print(text, file=sys.stderr)
+        print(f"FAIL (seed {seed}): sanitizer reports {reports}:", file=sys.stderr)
+        for fault in faults:
+            print(f"  {fault}", file=sys.stderr)
+        return 1
+    # After a forgiven leak the sanitizers still end the program with their own status.
+    expected = sanitizer_report.EXIT_STATUS if forgiven else 0
+    if program.returncode != expected:
+        print(f"FAIL (seed {seed}): exit status {program.returncode}, expected {expected}",
+              file=sys.stderr)
         return 1
     print(f"random_input: {step} steps ({counts}) in {time.monotonic() - started:.0f} s, "
-          f"no crash, no sanitizer report, conversion correct afterwards "
-          f"(desktop settled in {settled:.1f} s, fields retyped {retries} times)")
+          f"no crash, no sanitizer report"
+          f"{' but forgiven system leaks (' + '; '.join(forgiven) + ')' if forgiven else ''}, "
+          f"conversion correct afterwards (longest wait for the program {longest_wait:.1f} s, "
+          f"desktop settled in {settled:.1f} s, fields retyped {retries} times)")
     return 0
 
 

@@ -155,6 +155,33 @@ def wait_until_idle(pid, quiet=0.5, timeout=60.0):
         before = now
 
 
+def scheduler_times(pid):
+    """Nanoseconds the process's main thread has run, and has waited for a core, so far."""
+    with open(f"/proc/{pid}/schedstat") as f:
+        ran, waited = f.read().split()[:2]
+    return int(ran), int(waited)
+
+
+def wait_until_caught_up(pid, quiet=0.5, timeout=60.0):
+    """Waits until the process's main thread has slept through a quarter of `quiet` seconds,
+    or used almost no processor time in them: its event queue ran dry, so it has worked
+    through the input sent so far. Unlike wait_until_idle it lets the program keep some work
+    going between events, as a sanitizer build redrawing the blinking cursor of a field that
+    holds 32 767 characters does (a tenth of a core, for as long as the text stays). Waiting
+    for a core on a machine whose cores are busy counts as work, not as sleep."""
+    deadline = time.monotonic() + timeout
+    before = scheduler_times(pid)
+    while True:
+        time.sleep(quiet)
+        now = scheduler_times(pid)
+        ran, waited = now[0] - before[0], now[1] - before[1]
+        if ran + waited <= 0.75 * quiet * 1e9 or ran <= 0.02 * quiet * 1e9:
+            return
+        if time.monotonic() > deadline:
+            raise E2EError(f"process {pid} still busy after {timeout:.0f} s")
+        before = now
+
+
 def pointer_at(x, y):
     """Warps the pointer to (x, y) on the screen; true once it is really there."""
     run("xdotool", "mousemove", "--", str(x), str(y), check=False)
