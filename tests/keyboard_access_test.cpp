@@ -154,7 +154,6 @@ void KeyboardAccessTest::cleanup()
 {
     m_form.reset();
     delete Form2;
-    Form2 = nullptr;
 }
 
 QWidget *KeyboardAccessTest::focusIn(const QString &field)

@@ -417,7 +417,6 @@ void MainWindowTest::closingEmitsClosed()
     QTest::mouseClick(m_form->GradButton1, Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
     QVERIFY(!m_form->isVisible());
-    Form2 = nullptr;
 }
 
 void MainWindowTest::colourToResistance_data()
