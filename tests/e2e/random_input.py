@@ -6,8 +6,8 @@
 Usage: random_input.py PASMIK_BINARY WORK_DIR [--seed N] [--actions N] [--minutes M]
 
 Random clicks (either button), key presses, typed texts and clipboard pastes go to whichever
-of the program's windows are shown: the main window, its band menus, its error boxes and the
-about window. Texts include markup, NUL bytes, invalid UTF-8, very long texts and non-Latin
+of the program's windows are shown: the main window with four, five or six bands, its band
+menus, the resistor menu, Opor's context menu, its error boxes and the about window. Texts include markup, NUL bytes, invalid UTF-8, very long texts and non-Latin
 scripts. The seed is printed first, so a failing run can be replayed with --seed. The run
 passes when the program takes every one of the actions and is alive after each, answers a
 normal conversion correctly at the end, and exits with status 0 when closed, with no report
@@ -27,11 +27,12 @@ import sys
 import time
 
 import sanitizer_report
-from x11_e2e import (ABOUT_CLOSE, BAND_CENTRE, CLOSE, GOLD, OPOR, OPOR_TO_KOLOR, RED, TOL,
-                     VIOLET, YELLOW, band_colours, fake_opener, fill_fields, read_field)
+from x11_e2e import (ABOUT_CLOSE, BAND_CENTRE, CLOSE, GOLD, OPOR, OPOR_TO_KOLOR, RED, RESISTOR,
+                     SIX_CENTRE, TOL, TWR, VIOLET, YELLOW, band_colours, fake_opener,
+                     fill_fields, read_field, switch_bands)
 from xdesk import (E2EError, activate, check, click, desktop_state, find_window, geometry,
-                   is_viewable, key, run, set_clipboard, visible_windows, wait_for,
-                   wait_for_free_pointer, wait_until_caught_up, window_name)
+                   is_viewable, key, managed_frame, run, set_clipboard, visible_windows,
+                   wait_for, wait_for_free_pointer, wait_until_caught_up, window_name)
 
 # Every wait of the run is bounded by this only to catch a hang. A step that leaves 32 767
 # characters in a field makes the sanitizer build slow at everything it draws there; with both
@@ -53,7 +54,12 @@ KEYS = [
     "Return", "Escape", "Tab", "shift+Tab", "Up", "Down", "Left", "Right", "Home", "End",
     "BackSpace", "Delete", "space", "ctrl+a", "ctrl+z", "ctrl+shift+z", "ctrl+x", "ctrl+c",
     "ctrl+v", "Menu", "F1", "alt+Down", "Page_Down", "e", "a", "z", "1", "c", "s",
+    "alt+1", "alt+2", "alt+3", "alt+4", "alt+5", "alt+6", "alt+r", "alt+e", "4", "5", "6", "p",
 ]
+# Where clicks on the main window mostly go: the bands of every count, the resistor (its own
+# menu on a right click), the fields and the buttons but "Zamknij".
+CONTROLS = sorted(set(BAND_CENTRE.values()) | set(SIX_CENTRE.values())) + [
+    RESISTOR, OPOR, TOL, TWR, (87, 295), OPOR_TO_KOLOR, (336, 295)]
 
 
 def random_point(rng, wid, main_window):
@@ -65,8 +71,7 @@ def random_point(rng, wid, main_window):
     for _ in range(20):
         if wid == main_window and rng.random() < 0.6:
             # Mostly the controls, where something happens.
-            x, y = rng.choice(list(BAND_CENTRE.values()) + [OPOR, TOL, (87, 295), OPOR_TO_KOLOR,
-                                                           (336, 295)])
+            x, y = rng.choice(CONTROLS)
             x, y = x + rng.randint(-8, 8), y + rng.randint(-6, 6)
         else:
             x, y = rng.randrange(width), rng.randrange(height)
@@ -220,6 +225,7 @@ def main():
         settled = time.monotonic()
         quiet_down(program.pid, main_window)
         settled = time.monotonic() - settled
+        switch_bands(program.pid, main_window, managed_frame(main_window), 4)
         retries = fill_fields(main_window, (OPOR, "4700"), (TOL, "+- 5% J"))
         click(main_window, *OPOR_TO_KOLOR)
         wait_for("bands yellow, violet, red, gold after the random run",
