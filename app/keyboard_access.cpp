@@ -19,8 +19,6 @@
 
 void TForm1::createKeyboardAccess()
 {
-    InstallComponentAccessibility();
-
     // Alt+N opens the menu of the N-th band from the left, whichever band stands there.
     for (int position = 1; position <= kMaxBands; ++position) {
         auto *shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + position)), this);

@@ -7,6 +7,7 @@
 #include "app/about/about_window.h"
 #include "app/fonts.h"
 #include "app/window_hints.h"
+#include "components/accessibility.h"
 #include "components/grad_button.h"
 #include "components/grad_panel.h"
 #include "components/panel_base.h"
@@ -53,6 +54,9 @@ TForm1::TForm1(QWidget *parent)
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
+    // Before any control exists: with a screen reader listening, the first name given to a
+    // panel makes and keeps its accessible interface, which must then be ours.
+    InstallComponentAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kApplicationTitle);
     setFixedSize(548, 320);

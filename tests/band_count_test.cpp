@@ -142,6 +142,12 @@ void BandCountTest::startsWithFourBandsAndNothingMore()
     QCOMPARE(m_form->bandState().ThirdDigit, 0);
     QCOMPARE(m_form->bandState().CoefficientText, std::string("100 ppm/K"));
     QCOMPARE(m_form->twrText(), std::string());
+
+    // The first window of the process, made with a reader listening: the resistor already
+    // reads as a button with a menu, not as the plain pane Qt would have made of it.
+    QAccessibleInterface *resistor = QAccessible::queryAccessibleInterface(m_form->GradPan1);
+    QCOMPARE(resistor->role(), QAccessible::ButtonMenu);
+    QCOMPARE(resistor->text(QAccessible::Name), QStringLiteral("Rezystor: 4 paski"));
 }
 
 void BandCountTest::switchingBackGivesTheSamePicture()

@@ -6,7 +6,9 @@
 Finds the band panels and the buttons by role and name, opens band 1's colour menu through
 its action and picks "Czerwony", does the same on band 3, checks that band 3 is announced as
 "Pasek 3: Czerwony", presses "Kolor -> Oporność" through its action and reads "2000" from the
-resistance field and "2 k" from the read-out. Then opens "O Programie..." through its button's
+resistance field and "2 k" from the read-out. Switches to five bands through the resistor's
+menu action, reads the bands by their new places ("Pasek 5: Złoty") and converts again. Then
+opens "O Programie..." through its button's
 action, reads its three links (role, name, target) and closes it with its own "Zamknij". Every
 wait is bounded; exit status 0 on success.
 """
@@ -214,6 +216,45 @@ def about_links(bus, app):
               "the main window stays")
 
 
+def five_bands(bus, app, events, opor):
+    """The resistor is a button with a menu: "4 paski", "5 pasków", "6 pasków"."""
+    resistor = find(app, pyatspi.ROLE_PUSH_BUTTON, "Rezystor: 4 paski")
+    if not check(resistor is not None, "the resistor reads 'Rezystor: 4 paski'"):
+        return
+    mark = len(events.log)
+    bus.do_action(resistor, "ShowMenu")
+    shown = wait_for("the resistor menu", lambda: events.since(
+        mark, "object:state-changed:showing", pyatspi.ROLE_POPUP_MENU, 1))
+    menu = shown[0][4]
+    names = [menu.getChildAtIndex(i).name for i in range(menu.childCount)]
+    check(names == ["4 paski", "5 pasków", "6 pasków"], "the resistor menu reads %s" % names)
+    focused = wait_for("the current count highlighted", lambda: events.since(
+        mark, "object:state-changed:focused", None, 1))
+    check(focused[0][2] == "4 paski", "the resistor menu opens on '4 paski' (%r)"
+          % focused[0][2])
+    mark = len(events.log)
+    bus.do_action(menu.getChildAtIndex(names.index("5 pasków")), "Press")
+    wait_for("Rezystor: 5 pasków", lambda: find(app, pyatspi.ROLE_PUSH_BUTTON,
+                                                 "Rezystor: 5 pasków"))
+    announced = wait_for("the name change of the resistor", lambda: [
+        entry for entry in events.since(mark, "object:property-change:accessible-name")
+        if entry[2] == "Rezystor: 5 pasków"], timeout=5)
+    check(bool(announced), "a name change announces 'Rezystor: 5 pasków'")
+    # Counted from the left: the third digit is band 3, the multiplier 4, the tolerance 5.
+    for position, name in enumerate(["Czerwony", "Czarny", "Czarny", "Czerwony", "Złoty"], 1):
+        expected = "Pasek %d: %s" % (position, name)
+        panel = wait_for(expected, lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, expected))
+        index = action_index(panel, "ShowMenu")
+        check(panel.queryAction().getKeyBinding(index) == "Alt+%d" % position,
+              "%s: key binding Alt+%d" % (expected, position))
+    bus.do_action(find(app, pyatspi.ROLE_PUSH_BUTTON, "Kolor -> Oporność"), "Press")
+    text = wait_for("Opor to read 20000",
+                    lambda: opor.queryText().getText(0, -1) == "20000" and "20000")
+    check(text == "20000", "with five bands Opor reads 20000 (red, black, black, red)")
+    check(wait_for("k to read 20 k", lambda: find(app, pyatspi.ROLE_LABEL, "20 k")) is not None,
+          "k reads '20 k'")
+
+
 def main():
     app = wait_for("Pasmik on the accessibility bus", find_application)
     bus = Bus()
@@ -253,6 +294,7 @@ def main():
     k = wait_for("k to read 2 k", lambda: find(app, pyatspi.ROLE_LABEL, "2 k"))
     check(k is not None, "k reads '2 k'")
 
+    five_bands(bus, app, events, opor)
     about_links(bus, app)
 
     if failures:
