@@ -11,11 +11,47 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
 #include <QWindow>
+
+namespace {
+
+// A band menu opens with Alt held, so a lone Alt press (QMenu's close key) waits for the next key.
+class AltChordFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_altPressed = false;
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool press = event->type() == QEvent::KeyPress;
+        if (key->key() == Qt::Key_Alt) {
+            if (press && !key->isAutoRepeat())
+                m_altPressed = true;
+            return press;
+        }
+        // Before the shortcuts are looked up, so that a new Alt+N opens band N's menu.
+        if (!press && m_altPressed && key->modifiers().testFlag(Qt::AltModifier))
+            static_cast<QWidget *>(watched)->close();
+        if (press)
+            m_altPressed = false;
+        return false;
+    }
+
+private:
+    bool m_altPressed = false;
+};
+
+} // namespace
 
 void TForm1::createKeyboardAccess()
 {
@@ -40,6 +76,7 @@ void TForm1::createKeyboardAccess()
         // An item chosen through an assistive client's action is a pick like any other, so
         // the menu closes as it does for a click or a key.
         connect(menu, &QMenu::triggered, menu, &QMenu::close);
+        menu->installEventFilter(new AltChordFilter(menu));
         connect(menu, &QMenu::aboutToHide, this, &TForm1::takeBackActivation, Qt::QueuedConnection);
     }
     // The activation can also reach a pop-up after it has closed; it is taken back then too.
