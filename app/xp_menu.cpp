@@ -7,6 +7,7 @@
 #include "components/tcolor_qt.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QProxyStyle>
@@ -192,6 +193,38 @@ void AssignAccessKeys(QMenu *menu)
     }
 }
 
+// These menus open with Alt held (Alt+N, Alt+R), so a lone Alt press, which QMenu takes as
+// its close key, waits for the next key: only another Alt chord closes the menu.
+class AltChordFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_altPressed = false;
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool press = event->type() == QEvent::KeyPress;
+        if (key->key() == Qt::Key_Alt) {
+            if (press && !key->isAutoRepeat())
+                m_altPressed = true;
+            return press;
+        }
+        // Before the shortcuts are looked up, so that a new Alt+N opens band N's menu.
+        if (!press && m_altPressed && key->modifiers().testFlag(Qt::AltModifier))
+            static_cast<QWidget *>(watched)->close();
+        if (press)
+            m_altPressed = false;
+        return false;
+    }
+
+private:
+    bool m_altPressed = false;
+};
+
 } // namespace
 
 QStyle *CreateXpMenuStyle(QObject *parent)
@@ -206,4 +239,5 @@ void DressXpMenu(QMenu *menu, QStyle *style)
     menu->setStyle(style);
     menu->setFont(DesignFont(QStringLiteral("Tahoma"), 11));
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { AssignAccessKeys(menu); });
+    menu->installEventFilter(new AltChordFilter(menu));
 }

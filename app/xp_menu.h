@@ -14,4 +14,5 @@ QStyle *CreateXpMenuStyle(QObject *parent);
 
 // Draws `menu` with `style` in the menus' font; each time it opens, each item gets as access
 // key the first character of its caption (its action data) that no item above it has taken.
+// A lone Alt press leaves it open, since it is opened by an Alt chord.
 void DressXpMenu(QMenu *menu, QStyle *style);
