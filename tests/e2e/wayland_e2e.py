@@ -102,6 +102,7 @@ def main():
     program = subprocess.Popen([binary], env=env, stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT)
     steps = []
+    key_retries = 0
     try:
         # The window: band 4's gold gives the client origin, the changed pixels its frame.
         gold = wait_for("the main window", lambda: Output(output_window).find(GOLD), timeout=20)
@@ -129,13 +130,27 @@ def main():
         check(bands() == [(0, 0, 0), (0, 0, 0), (0, 0, 0), GOLD], f"start-up bands {bands()}")
         steps.append(f"window shown, client at {client}, frame from {frame[:2]}")
 
-        def open_menu(count, before, what):
+        def open_menu(count, before, what, timeout=10.0):
             """Waits for a menu of `count` items to show; the picture and its box."""
             def whole_menu():
                 o = Output(output_window)
                 b = o.changed_box(before, fields, least=60)
                 return (o, b) if b and b[3] - b[1] > 16 * count else None
-            return wait_for(what, whole_menu)
+            return wait_for(what, whole_menu, timeout=timeout)
+
+        def open_by_keys(keys, count, before, what):
+            """A window shortcut works once the compositor has handed the window the keyboard
+            back after a pop-up, which it does in its own time: the keys are sent again,
+            three times at most, while no menu shows."""
+            nonlocal key_retries
+            for attempt in range(3):
+                run("xdotool", "key", "--clearmodifiers", "--delay", "1", keys)
+                try:
+                    return open_menu(count, before, what, timeout=3.0)
+                except E2EError:
+                    if attempt == 2:
+                        raise
+                    key_retries += 1
 
         def pick(band, swatch, count, centre=None, anchor=None, keys=None):
             """Opens a band's menu with a left click (or `keys`), checks where it opened, and
@@ -144,10 +159,10 @@ def main():
             anchor = anchor or MENU_ANCHOR[band]
             before = Output(output_window)
             if keys:
-                run("xdotool", "key", "--clearmodifiers", "--delay", "1", keys)
+                shown, box = open_by_keys(keys, count, before, f"the band {band} menu")
             else:
                 click(output_window, *in_client(centre))
-            shown, box = open_menu(count, before, f"the band {band} menu")
+                shown, box = open_menu(count, before, f"the band {band} menu")
             at = (box[0] - frame[0], box[1] - frame[1])
             check(at == anchor,
                   f"band {band} menu at {at} from the outer frame, expected {anchor}")
@@ -226,13 +241,21 @@ def main():
 
         # 4800 with F, then its nearest E96 value by Alt+E: 4750, which reads yellow, violet,
         # green, brown where 4800 would read yellow, grey, black, brown.
-        replace_field(OPOR, "4800")
         replace_field(TOL, "+- 1% F")
         replace_field(TWR, "50 ppm/K")
-        run("xdotool", "key", "--clearmodifiers", "--delay", "1", "alt+e")
-        click(output_window, *in_client(OPOR_TO_KOLOR))
-        wait_for("bands yellow, violet, green, brown, brown, red",
-                 lambda: six_bands() == [YELLOW, VIOLET, GREEN, BROWN, BROWN, RED])
+        nearest = [YELLOW, VIOLET, GREEN, BROWN, BROWN, RED]
+        for attempt in range(3):
+            replace_field(OPOR, "4800")
+            run("xdotool", "key", "--clearmodifiers", "--delay", "1", "alt+e")
+            click(output_window, *in_client(OPOR_TO_KOLOR))
+            try:
+                wait_for("bands yellow, violet, green, brown, brown, red",
+                         lambda: six_bands() == nearest, timeout=3.0)
+                break
+            except E2EError:
+                if attempt == 2:
+                    raise
+                key_retries += 1  # see open_by_keys
         steps.append("six bands: the nearest value, Oporność -> Kolor with Twr")
 
         switch_bands(4)
@@ -268,7 +291,7 @@ def main():
             program.wait()
     for done in steps:
         print(f"ok: {done}")
-    print(f"wayland_e2e: {len(steps)} steps passed")
+    print(f"wayland_e2e: {len(steps)} steps passed (keys sent again {key_retries} times)")
     return 0
 
 
