@@ -52,7 +52,7 @@ void TForm1::createResistorMenu()
     auto *shortcut = new QShortcut(keys, this);
     connect(shortcut, &QShortcut::activated, this, fromKeyboard);
     SetPanelMenuOpener(GradPan1, fromKeyboard, keys);
-    GradPan1->setAccessibleName(QStringLiteral("Rezystor: ") + captionOf(m_state.BandCount));
+    nameResistor();
 }
 
 void TForm1::openResistorMenu(const QPoint &screenPos, bool fromKeyboard)

@@ -120,11 +120,7 @@ void BandCountTest::init()
 {
     g_nameChanges.clear();
     m_form = std::make_unique<TForm1>();
-    m_form->setDecimalSeparator(U',');
-    m_form->move(10, 20);
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(ShowActive(*m_form));
 }
 
 void BandCountTest::cleanup()

@@ -41,6 +41,17 @@ inline QString ColourNameOf(int code)
 
 using Bands = QList<int>; // colour codes of bands 1, 2, 3, ... in band-number order
 
+// Shows `form` as the keyboard and reader tests drive it: a comma for the decimal separator,
+// its frame at (10, 20), active. False when it never became active.
+inline bool ShowActive(TForm1 &form)
+{
+    form.setDecimalSeparator(U',');
+    form.move(10, 20);
+    form.show();
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}
+
 inline void SetBands(TForm1 &form, const Bands &bands)
 {
     for (qsizetype i = 0; i < bands.size(); ++i)

@@ -143,11 +143,7 @@ void KeyboardAccessTest::init()
     Form2 = new TForm2;
     Form2->setOpener([this](const QString &target) { m_opened.append(target); });
     m_form = std::make_unique<TForm1>();
-    m_form->setDecimalSeparator(U',');
-    m_form->move(10, 20);
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(ShowActive(*m_form));
 }
 
 void KeyboardAccessTest::cleanup()

@@ -59,11 +59,7 @@ private:
 void KeyboardBandMenuTest::init()
 {
     m_form = std::make_unique<TForm1>();
-    m_form->setDecimalSeparator(U',');
-    m_form->move(10, 20);
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(ShowActive(*m_form));
     SetBands(*m_form, {yellow, violet, red, brown});
     m_form->Opor->setFocus();
 }
