@@ -58,9 +58,9 @@ TEST_P(PlacementTable, EachPositionStandsWhereItShould)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PlacementTable, testing::ValuesIn(kPlacements), [](const auto &info) {
-        return std::to_string(info.param.count) + "_bands_position_"
-            + std::to_string(info.param.position);
+    Cases, PlacementTable, testing::ValuesIn(kPlacements), [](const auto &row) {
+        return std::to_string(row.param.count) + "_bands_position_"
+            + std::to_string(row.param.position);
     });
 
 TEST(BandLayoutOf, OnlyFourBandsHaveFixedNamePlaces)
