@@ -9,14 +9,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${PASMIK_BUILD_DIR:-build}
+bash scripts/deps.sh build install
 
 reuse lint >/dev/null || { reuse lint; exit 1; }
 python3 resources/make_artwork.py --check
 desktop-file-validate resources/pasmik.desktop
 appstreamcli validate --no-net resources/org.example.pasmik.metainfo.xml
 
+# A build directory of its own leaves out the test suites and the benchmark, whose packages
+# this script does not install; one made by scripts/test.sh is used as it is.
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DPASMIK_TESTS=OFF -DPASMIK_BENCH=OFF >/dev/null
 fi
 cmake --build "$build" --target pasmik pasmik-cli pasmik-man pasmik-changelog
 
