@@ -11,10 +11,11 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-de
 install=(reuse python3 desktop-file-utils appstream file dpkg-dev lintian man-db groff-base
          bsdextrautils)
 # The test suites, the screen-reader, X11, Wayland and sanitizer runs, the fuzzer and the
-# install check. llvm's llvm-symbolizer names the system libraries' frames in sanitizer
-# reports (clang alone does not bring it); locales builds the Polish locale the widget tests
-# ask for.
-test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev llvm qt6-base-private-dev locales
+# install check. libc6-dbg holds libc's symbols, which the sanitizer reports need to name the
+# frames a thread starts with (start_thread, clone3): libc itself keeps no names for them, and
+# the leak filter forgives a system library's leak only on a stack that ends there. locales
+# builds the Polish locale the widget tests ask for.
+test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev libc6-dbg qt6-base-private-dev locales
       qt6-translations-l10n "${install[@]}"
       xvfb xauth xdotool x11-utils xclip wmctrl imagemagick openbox weston qt6-wayland
       dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi)
