@@ -82,9 +82,15 @@ check_manual_pages() {
             man --warnings -E UTF-8 -l -Tutf8 -Z "$man/$page" 2>&1 >/dev/null)
         warnings+=$(zcat "$man/$page" | groff -ww -z -k -man -Tutf8 2>&1)
         [ -z "$warnings" ] || fail "$what: $page: $warnings"
-        text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$man/$page" 2>/dev/null | col -b)
+        # one line, so that a phrase the formatter broke across lines is still found
+        text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$man/$page" 2>/dev/null | col -b \
+            | tr -s '[:space:]' ' ')
         case $page in
-        *pasmik.1.gz) words=(Alt+1 Alt+2 Alt+3 Alt+4 Alt+K Alt+O Alt+P F1 Alt+Z Alt+F4 Esc
+        # what the window offers: every band count, the coefficient, every key, the nearest
+        # value
+        *pasmik.1.gz) words=(Alt+1 Alt+2 Alt+3 Alt+4 Alt+5 Alt+6 Alt+R Alt+E Alt+K Alt+O Alt+P
+            F1 Alt+Z Alt+F4 Esc Tab "4 paski" "5 pasków" "6 pasków" TWR ppm/K E192
+            "Najbliższa wartość szeregu" "Inny szereg" Ctrl+Z
             /usr/bin/pasmik /usr/share/applications/pasmik.desktop) ;;
         *) words=("kolor " "opor T" "tol T" to-ohms to-colours --separator --help --version
             FirstDigit SecondDigit Multiplier ToleranceText Opor= "Tol=" "k=" error= 808080
