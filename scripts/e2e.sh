@@ -78,6 +78,8 @@ open(sys.argv[2], "w").write(rc)
 PY
     openbox --sm-disable --config-file "$work/openbox-rc.xml" >"$work/openbox.log" 2>&1 &
     servers+=($!)
+    # x11_e2e.py pauses it to play a window manager that falls behind.
+    export PASMIK_E2E_WM_PID=$!
     # openbox announces itself on the root window once it manages the screen.
     if ! wait_until 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
         status=1
