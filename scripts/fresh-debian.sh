@@ -38,14 +38,22 @@ mounted_under() {
 }
 stop_processes() {
     # Processes left running inside (an X server, a bus) would keep their mounts busy.
-    local pid link signal
+    local pid link signal found
     for signal in TERM KILL; do
+        found=0
         for pid in $(ls /proc | grep -x '[0-9]*'); do
             link=$(readlink "/proc/$pid/root" 2>/dev/null) || continue
-            [ "$link" = "$root" ] && kill "-$signal" "$pid" 2>/dev/null || true
+            if [ "$link" = "$root" ]; then
+                kill "-$signal" "$pid" 2>/dev/null || true
+                found=1
+            fi
         done
-        [ "$signal" = TERM ] && sleep 1
+        if [ "$found" -eq 0 ]; then
+            break
+        fi
+        sleep 1
     done
+    return 0
 }
 unmount_all() {
     local m
@@ -57,6 +65,8 @@ unmount_all() {
 }
 cleanup() {
     local rc=$?
+    # Every step runs, whatever fails: a mount left behind must not go unnoticed.
+    set +e
     trap - EXIT INT TERM
     if [ -n "$root" ] && [ -d "$root" ]; then
         stop_processes
@@ -118,6 +128,9 @@ mount -t tmpfs tmpfs "$root/tmp"
 mkdir -p "$root/var/cache/apt/archives"
 mount --bind "$cache/archives" "$root/var/cache/apt/archives"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# dpkg without a sync after every file, as in build containers: the same packages, installed
+# in a third of the time.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/pasmik-fresh-debian"
 
 git clone --quiet --no-hardlinks "$checkout" "$root/root/pasmik"
 commit=$(git -C "$root/root/pasmik" rev-parse --short HEAD)
