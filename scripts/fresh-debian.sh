@@ -141,10 +141,12 @@ for cmd in "$@"; do
     echo "fresh-debian: # $cmd"
     started=$SECONDS
     rc=0
+    # In the background, so that an interruption runs the clean-up at once (bash keeps a
+    # trap waiting until a foreground command ends, but not a wait).
     env -i HOME=/root TERM=dumb LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
         chroot "$root" bash -c "cd /root/pasmik && $cmd" 2>&1 \
-        | while IFS= read -r line; do printf '[%5d s] %s\n' $((SECONDS - started)) "$line"; done \
-        || rc=$?
+        | while IFS= read -r line; do printf '[%5d s] %s\n' $((SECONDS - started)) "$line"; done &
+    wait $! || rc=$?
     [ "$rc" -eq 0 ] || die "'$cmd' failed (exit $rc) on a fresh Debian $suite"
     report+=("'$cmd' ($((SECONDS - started)) s)")
     stop_processes
