@@ -143,9 +143,11 @@ for cmd in "$@"; do
     rc=0
     # In the background, so that an interruption runs the clean-up at once (bash keeps a
     # trap waiting until a foreground command ends, but not a wait).
-    env -i HOME=/root TERM=dumb LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-        chroot "$root" bash -c "cd /root/pasmik && $cmd" 2>&1 \
-        | while IFS= read -r line; do printf '[%5d s] %s\n' $((SECONDS - started)) "$line"; done &
+    (
+        env -i HOME=/root TERM=dumb LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+            chroot "$root" bash -c "cd /root/pasmik && $cmd" 2>&1 \
+            | while IFS= read -r line; do printf '[%5d s] %s\n' $((SECONDS - started)) "$line"; done
+    ) &
     wait $! || rc=$?
     [ "$rc" -eq 0 ] || die "'$cmd' failed (exit $rc) on a fresh Debian $suite"
     report+=("'$cmd' ($((SECONDS - started)) s)")
