@@ -10,6 +10,7 @@
 #include "components/grad_button.h"
 #include "components/grad_panel.h"
 #include "components/panel_base.h"
+#include "error_box.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -33,18 +34,7 @@ namespace {
 QString answerErrorBox(const std::function<void()> &action)
 {
     QString text;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            poll.stop();
-            text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    poll.start();
-    action();
-    poll.stop();
+    AnswerErrorBox(action, [&text](QMessageBox &box) { text = box.text(); });
     return text;
 }
 

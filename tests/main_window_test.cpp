@@ -10,6 +10,7 @@
 #include "components/grad_panel.h"
 #include "components/panel_base.h"
 #include "components/tcolor_qt.h"
+#include "error_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,30 +61,19 @@ struct SeenBox
 SeenBox answerErrorBox(const std::function<void()> &action)
 {
     SeenBox seen;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll.stop();
-        seen.shown = true;
-        seen.text = box->text();
-        seen.title = box->windowTitle();
-        seen.icon = box->icon();
-        seen.buttons = box->standardButtons();
-        if (const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+    seen.shown = AnswerErrorBox(action, [&seen](QMessageBox &box) {
+        seen.text = box.text();
+        seen.title = box.windowTitle();
+        seen.icon = box.icon();
+        seen.buttons = box.standardButtons();
+        if (const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
             seen.textFormat = label->textFormat();
             seen.textWidth = label->sizeHint().width();
             seen.literalWidth = label->fontMetrics().horizontalAdvance(label->text());
             seen.wrapped = label->wordWrap();
         }
-        seen.picture = box->grab().toImage();
-        box->button(QMessageBox::Ok)->click();
+        seen.picture = box.grab().toImage();
     });
-    poll.start();
-    action();
-    poll.stop();
     return seen;
 }
 
@@ -1178,15 +1168,6 @@ void MainWindowTest::programStartsAndCloses()
     QCOMPARE(program.exitCode(), 0);
 }
 
-int main(int argc, char *argv[])
-{
-    // A Polish desktop: the locale test expects its comma.
-    qputenv("LC_ALL", "pl_PL.UTF-8");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(MainWindowTest)
 
 #include "main_window_test.moc"
