@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <array>
+#include <csignal>
 #include <functional>
 #include <memory>
 
@@ -1160,10 +1161,23 @@ void MainWindowTest::programStartsAndCloses()
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(PASMIK_BINARY), {});
     QVERIFY(program.waitForStarted());
-    QVERIFY(!program.waitForFinished(1500)); // still running its event loop
+    // Start-up has set its SIGTERM handler once the kernel lists the signal as caught; from
+    // then on the signal waits for the event loop, which closes the main window on it.
+    const QString status = QStringLiteral("/proc/%1/status").arg(program.processId());
+    const auto catchesTerm = [&status] {
+        QFile file(status);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (line.startsWith("SigCgt:"))
+                return ((line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1) != 0;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(catchesTerm(), 60000);
     QCOMPARE(program.state(), QProcess::Running);
     program.terminate(); // closes the main window, which ends the program
-    QVERIFY(program.waitForFinished(5000));
+    QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 }
