@@ -20,11 +20,10 @@ class KolorTest : public testing::Test
 protected:
     void SetUp() override { FormCreate(state, view); }
 
+    // Every field of the state and the view, the hidden bands' too.
     bool unchangedSince(const BandState &oldState, const MemoryView &oldView) const
     {
-        return state.FirstDigit == oldState.FirstDigit && state.SecondDigit == oldState.SecondDigit
-            && state.Multiplier == oldState.Multiplier
-            && state.ToleranceText == oldState.ToleranceText && view == oldView;
+        return state == oldState && view == oldView;
     }
 
     BandState state;
@@ -144,7 +143,9 @@ const RejectedCase kRejected[] = {
     {"yellow_on_band4", 4, 6},
     {"white_on_band4", 4, 11},
     {"band0", 0, 2},
-    {"band5", 5, 2},
+    {"silver_on_band5", 5, 0},
+    {"white_on_band6", 6, 11},
+    {"band7", 7, 2},
     {"negative_band", -1, 3},
     {"code12_on_band1", 1, 12},
     {"code255_on_band3", 3, 255},
@@ -158,8 +159,11 @@ class KolorRejected : public KolorTest, public testing::WithParamInterface<Rejec
 TEST_P(KolorRejected, ChangesNothing)
 {
     const RejectedCase &c = GetParam();
+    // Off the start-up colours, so a pick that went through shows on any band.
     Kolor(state, view, 1, 6);
     Kolor(state, view, 3, 4);
+    Kolor(state, view, 5, 7);
+    Kolor(state, view, 6, 8);
     const BandState before = state;
     const MemoryView viewBefore = view;
 
