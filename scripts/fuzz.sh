@@ -15,6 +15,8 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DPASMIK_FUZZ=ON >/dev/null
 cmake --build build-fuzz --target pasmik-fuzz-resistance pasmik-fuzz-markings pasmik-fuzz-cli
 
+work=''
+trap 'rm -rf "$work"' EXIT
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=detect_leaks=1
 # target | seed folder | inputs
