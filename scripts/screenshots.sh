@@ -5,13 +5,15 @@
 # it starts), docs/screenshots/band-menu.png (band 3's colour menu open, an item under the
 # pointer), docs/screenshots/five-bands.png (4,75 kΩ 1 % read into five bands) and
 # docs/screenshots/six-bands.png (the same with a 15 ppm/K coefficient, the resistor menu open).
-# Usage: scripts/screenshots.sh [build directory, default "build"]
+# Usage: scripts/screenshots.sh [build directory, default "build-run", the one of run.sh]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
+build=${1:-build-run}
 bash scripts/deps.sh build run
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The program alone: the test suites and the benchmark need packages this script does not install.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DPASMIK_TESTS=OFF -DPASMIK_BENCH=OFF >/dev/null
 cmake --build "$build" --target pasmik
 mkdir -p docs/screenshots
 
