@@ -6,6 +6,7 @@
 
 #include "model/band_counts.h"
 #include "model/conversion_error.h"
+#include "model/rkm_code.h"
 
 #include <array>
 #include <cmath>
@@ -69,7 +70,7 @@ void GradButton2Click(BandState &state, BandView &view, DecimalSeparator separat
     // Everything is worked out before the first change, so an error leaves all as it was.
     const BandCountInfo &rules = rulesFor(state.BandCount);
     const std::string typed = view.oporText();
-    const Extended resistance = ParseNumber(typed, separator);
+    const Extended resistance = ParseResistance(typed, separator);
 
     const Extended hundredfold = resistance * 100.0L;
     if (std::fabs(hundredfold) >= kDoubleOverflow)
@@ -89,12 +90,15 @@ void GradButton2Click(BandState &state, BandView &view, DecimalSeparator separat
     if (!plainDigits)
         throw ConversionError(OutOfRangeMessage(typed, separator, state.BandCount));
 
-    const std::string tolerance = view.tolText();
+    // Tol is read only when the count shows a tolerance band.
     std::optional<ColourCode> toleranceCode;
-    for (const ToleranceInfo &item : kTolerances) {
-        if (tolerance == item.itemText) {
-            toleranceCode = item.code;
-            break;
+    if (CountShown(rules, {kToleranceBand}) != 0) {
+        const std::string tolerance = view.tolText();
+        for (const ToleranceInfo &item : kTolerances) {
+            if (tolerance == item.itemText) {
+                toleranceCode = item.code;
+                break;
+            }
         }
     }
     std::optional<ColourCode> coefficientCode;

@@ -4,6 +4,7 @@
 #include "model/standard_values.h"
 
 #include "model/conversion_error.h"
+#include "model/rkm_code.h"
 
 #include <array>
 #include <cmath>
@@ -101,7 +102,7 @@ std::string NotPositiveMessage(std::string_view typed, ESeries series)
 
 std::string NearestValueText(std::string_view oporText, ESeries series, DecimalSeparator separator)
 {
-    const Extended resistance = ParseNumber(oporText, separator);
+    const Extended resistance = ParseResistance(oporText, separator);
     // Above zero but below the smallest normal value: its neighbours' answer, not "not
     // positive", which FifteenDigits' zero digits would give.
     if (std::fpclassify(resistance) == FP_SUBNORMAL && resistance > 0)

@@ -163,6 +163,14 @@ const ToColoursCase kToColours[] = {
     {"fraction_of_s_is_cut_1_234", "1,234", brown, red, gold, "0,001234 k"},
     {"eleven_digits_cut", "999999999,99", white, white, violet, "999999,99999 k"},
     {"exponent_typed", "4,7E3", yellow, violet, red, "4,7 k"},
+    // RKM codes read as their values; k shows the value, Opor keeps the code.
+    {"rkm_4K7", "4K7", yellow, violet, red, "4,7 k"},
+    {"rkm_R47", "R47", yellow, violet, silver, "0,00047 k"},
+    {"rkm_2M2", "2M2", red, red, green, "2200 k"},
+    {"rkm_lower_case_and_blanks", " 6k8 ", blue, grey, red, "6,8 k"},
+    {"rkm_R10_lowest", "R10", brown, black, silver, "0,0001 k"},
+    {"rkm_990M_highest", "990M", white, white, violet, "990000 k"},
+    {"rkm_third_digit_cut", "4K75", yellow, violet, red, "4,75 k"},
 };
 
 class ResistanceToColour
@@ -238,6 +246,19 @@ const FailureCase kFailures[] = {
         "Wartości ' -0 ' nie da się zapisać czterema paskami (zakres od 0,1 Ω do 990 MΩ)"},
     {"point_separator_in_message", "0.05", U'.',
         "Wartości '0.05' nie da się zapisać czterema paskami (zakres od 0.1 Ω do 990 MΩ)"},
+    // An RKM code out of range keeps its text in the message; a code with a tolerance letter
+    // is not a resistance.
+    {"rkm_milli_below_range", "4m7", U',',
+        "Wartości '4m7' nie da się zapisać czterema paskami (zakres od 0,1 Ω do 990 MΩ)"},
+    {"rkm_giga_above_range", " 1G0", U',',
+        "Wartości ' 1G0' nie da się zapisać czterema paskami (zakres od 0,1 Ω do 990 MΩ)"},
+    {"rkm_zero", "0R", U',',
+        "Wartości '0R' nie da się zapisać czterema paskami (zakres od 0,1 Ω do 990 MΩ)"},
+    {"rkm_tolerance_letter", "4K7J", U',', "'4K7J' is not a valid floating point value."},
+    {"rkm_inner_blank", "4 K7", U',', "'4 K7' is not a valid floating point value."},
+    {"rkm_sixteen_digits", "1234567890123456R", U',',
+        "'1234567890123456R' is not a valid floating point value."},
+    {"rkm_decimal_comma", "4,7K", U',', "'4,7K' is not a valid floating point value."},
 };
 
 class ResistanceToColourFailure : public ConversionTest,
@@ -407,8 +428,17 @@ const ManyBandsToOhmsCase kManyBandsToOhms[] = {
     // Four bands read two digits and leave Twr alone, whatever the hidden bands hold.
     {"four_ignores_third_digit_and_coefficient", 4, {yellow, violet, red, gold}, "4700", "+- 5% J",
         nullptr, "4,7 k"},
+    // Three bands read two digits and mean +-20 %, whatever the hidden tolerance band holds.
+    {"three_start_up", 3, {black, black, black}, "0", "+- 20% M", nullptr, "0 k"},
+    {"three_yellow_violet_red", 3, {yellow, violet, red}, "4700", "+- 20% M", nullptr, "4,7 k"},
+    {"three_lowest_brown_black_silver", 3, {brown, black, silver}, "0,1", "+- 20% M", nullptr,
+        "0,0001 k"},
+    {"three_highest_white_white_violet", 3, {white, white, violet}, "990000000", "+- 20% M",
+        nullptr, "990000 k"},
+    {"three_black_white_gold", 3, {black, white, gold}, "0,9", "+- 20% M", nullptr, "0,0009 k"},
 };
 
+// The tolerance band hidden by three bands is set to brown (+- 1% F) before each row.
 class ManyBandsColourToResistance
     : public BandCountTest,
       public testing::WithParamInterface<std::tuple<ManyBandsToOhmsCase, DecimalSeparator>>
@@ -421,6 +451,8 @@ TEST_P(ManyBandsColourToResistance, ReadsTheCountsDigitsAndWithSixBandsTheCoeffi
     // Hidden bands away from black and brown, so a count that reads them shows.
     Kolor(state, view, kThirdDigitBand, white);
     Kolor(state, view, kCoefficientBand, violet);
+    if (c.count == 3)
+        Kolor(state, view, kToleranceBand, brown);
     view.twr = "Twr przed";
     showBands(c.count, c.bands);
     GradButton3Click(state, view, separator);
@@ -458,6 +490,9 @@ const ManyBandsToColoursCase kManyBandsToColours[] = {
     {"just_below_ten_gigaohms_cut", "9999999999", white, white, white, violet, "9999999,999 k"},
     {"exponent_typed", "4,7E3", yellow, violet, black, brown, "4,7 k"},
     {"spaces_and_plus", " +100 ", brown, black, black, black, "0,1 k"},
+    {"rkm_4K75", "4K75", yellow, violet, green, brown, "4,75 k"},
+    {"rkm_9G99_highest", "9G99", white, white, white, violet, "9990000 k"},
+    {"rkm_1R0_lowest", "1R0", brown, black, black, silver, "0,001 k"},
 };
 
 class ManyBandsResistanceToColour
@@ -495,6 +530,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, ManyBandsResistanceToColour,
             + separatorName(std::get<2>(row.param));
     });
 
+struct ThreeBandsToColoursCase
+{
+    const char *name;
+    const char *opor;
+    Colour b1, b2, multiplier;
+    const char *k;
+};
+
+const ThreeBandsToColoursCase kThreeBandsToColours[] = {
+    {"ohms_4700", "4700", yellow, violet, red, "4,7 k"},
+    {"third_digit_cut_4750", "4750", yellow, violet, red, "4,75 k"},
+    {"ohms_0_47", "0,47", yellow, violet, silver, "0,00047 k"},
+    {"lowest_a_tenth", "0,1", brown, black, silver, "0,0001 k"},
+    {"highest_990_megaohms", "990000000", white, white, violet, "990000 k"},
+    {"one_digit_5", "5", green, black, gold, "0,005 k"},
+    {"rkm_4K7", "4K7", yellow, violet, red, "4,7 k"},
+};
+
+class ThreeBandsResistanceToColour
+    : public BandCountTest,
+      public testing::WithParamInterface<std::tuple<ThreeBandsToColoursCase, DecimalSeparator>>
+{
+};
+
+// Two digits and the multiplier; the hidden tolerance band keeps its colour even when Tol
+// holds a box item, and Tol and Twr keep their texts.
+TEST_P(ThreeBandsResistanceToColour, SetsTwoDigitsAndTheMultiplierAndReadsNoTolerance)
+{
+    const auto &[c, separator] = GetParam();
+    showBands(3, {orange, orange, blue});
+    Kolor(state, view, kToleranceBand, red);
+    view.opor = withSeparator(c.opor, separator);
+    view.tol = "+- 0,25% C";
+    GradButton2Click(state, view, separator);
+
+    EXPECT_EQ(shownPanels(), panelsOf({c.b1, c.b2, c.multiplier}));
+    EXPECT_EQ(state.FirstDigit, c.b1 - 2);
+    EXPECT_EQ(state.SecondDigit, c.b2 - 2);
+    EXPECT_EQ(state.Multiplier, *MultiplierOf(c.multiplier));
+    EXPECT_EQ(view.panel(kToleranceBand), 0x0000FFu); // red, as it was
+    EXPECT_EQ(state.ToleranceText, "+- 2% G");
+    EXPECT_EQ(view.tol, "+- 0,25% C");
+    EXPECT_EQ(view.k, withSeparator(c.k, separator));
+    EXPECT_EQ(view.opor, withSeparator(c.opor, separator));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ThreeBandsResistanceToColour,
+    testing::Combine(testing::ValuesIn(kThreeBandsToColours), testing::Values(U',', U'.')),
+    [](const auto &row) {
+        return std::string(std::get<0>(row.param).name) + separatorName(std::get<1>(row.param));
+    });
+
 struct ManyBandsFailureCase
 {
     const char *name;
@@ -522,6 +609,23 @@ const ManyBandsFailureCase kManyBandsFailures[] = {
         "Wartości '0.5' nie da się zapisać sześcioma paskami (zakres od 1 Ω do 9.99 GΩ)"},
     {"not_a_number", 6, "4.7", U',', "'4.7' is not a valid floating point value."},
     {"overflow", 5, "1E0500", U',', "Floating point overflow."},
+    {"rkm_below_one_ohm", 5, "R47", U',',
+        "Wartości 'R47' nie da się zapisać pięcioma paskami (zakres od 1 Ω do 9,99 GΩ)"},
+    {"rkm_ten_gigaohms", 6, "10G", U',',
+        "Wartości '10G' nie da się zapisać sześcioma paskami (zakres od 1 Ω do 9,99 GΩ)"},
+    {"rkm_tolerance_letter", 6, "4K7F", U',', "'4K7F' is not a valid floating point value."},
+    // Three bands cover the range of four, in their own words.
+    {"three_below_a_tenth", 3, "0,09", U',',
+        "Wartości '0,09' nie da się zapisać trzema paskami (zakres od 0,1 Ω do 990 MΩ)"},
+    {"three_above_990_megaohms", 3, "1E9", U',',
+        "Wartości '1E9' nie da się zapisać trzema paskami (zakres od 0,1 Ω do 990 MΩ)"},
+    {"three_negative", 3, "-47", U',',
+        "Wartości '-47' nie da się zapisać trzema paskami (zakres od 0,1 Ω do 990 MΩ)"},
+    {"three_point_separator_in_message", 3, "0.05", U'.',
+        "Wartości '0.05' nie da się zapisać trzema paskami (zakres od 0.1 Ω do 990 MΩ)"},
+    {"three_rkm_keeps_the_typed_text", 3, " 1G0", U',',
+        "Wartości ' 1G0' nie da się zapisać trzema paskami (zakres od 0,1 Ω do 990 MΩ)"},
+    {"three_not_a_number", 3, "abc", U',', "'abc' is not a valid floating point value."},
 };
 
 class ManyBandsResistanceToColourFailure : public BandCountTest,
