@@ -466,13 +466,18 @@ void BandCountTest::resistorMenuFromKeyboard()
     QCOMPARE(captions,
         QStringList({QStringLiteral("&4 paski"), QStringLiteral("&5 pasków"),
             QStringLiteral("&6 pasków")}));
-    // and they are the rows of the model's table of band counts, in its order, with their keys
-    QCOMPARE(menu->actions().size(), qsizetype(kBandCounts.size()));
-    for (std::size_t i = 0; i < kBandCounts.size(); ++i) {
-        const QAction *action = menu->actions().at(qsizetype(i));
-        QCOMPARE(action->data().toString(), QString::fromUtf8(kBandCounts[i].caption));
-        QCOMPARE(
-            QKeySequence::mnemonic(action->text())[0].key(), Qt::Key(kBandCounts[i].accessKey));
+    // and they are the rows of the model's table of band counts that the window offers, in its
+    // order, with their keys
+    QList<const BandCountInfo *> offered;
+    for (const BandCountInfo &row : kBandCounts) {
+        if (row.inWindowMenu)
+            offered << &row;
+    }
+    QCOMPARE(menu->actions().size(), offered.size());
+    for (qsizetype i = 0; i < offered.size(); ++i) {
+        const QAction *action = menu->actions().at(i);
+        QCOMPARE(action->data().toString(), QString::fromUtf8(offered[i]->caption));
+        QCOMPARE(QKeySequence::mnemonic(action->text())[0].key(), Qt::Key(offered[i]->accessKey));
     }
 
     // Esc closes it with nothing changed, and the focus comes back.
