@@ -70,6 +70,7 @@ TForm1::TForm1(QWidget *parent)
     createBandMenus();
     createResistorMenu();
     createNearestValue();
+    createMarkingsAccess();
     createKeyboardAccess();
     FormCreate();
 }

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The resistor menu ResistorMenu ("4 paski", "5 pasków", "6 pasków"), opened by a right click
-// on the resistor or Alt+R, and the temperature coefficient box Twr that six bands show.
+// The resistor menu ResistorMenu ("4 paski", "5 pasków", "6 pasków", "Oznaczenia SMD i RKM..."),
+// opened by a right click on the resistor or Alt+R, and the temperature coefficient box Twr that
+// six bands show.
 #include "app/main_window.h"
 
 #include "app/xp_menu.h"
@@ -75,13 +76,21 @@ void TForm1::openResistorMenu(const QPoint &screenPos, bool fromKeyboard)
                 [this, count = item.count] { setBandCount(count); }, Qt::QueuedConnection);
             ResistorMenu->addAction(action);
         }
+        ResistorMenu->addSeparator();
+        auto *markings = new QAction(QStringLiteral("Oznaczenia SMD i RKM..."), ResistorMenu);
+        markings->setObjectName(QStringLiteral("Markings"));
+        markings->setData(markings->text());
+        // Queued, so the window opens and takes the focus once the menu has closed.
+        connect(
+            markings, &QAction::triggered, this, &TForm1::showMarkingsWindow, Qt::QueuedConnection);
+        ResistorMenu->addAction(markings);
         connect(ResistorMenu, &QMenu::triggered, ResistorMenu, &QMenu::close);
         connect(ResistorMenu, &QMenu::aboutToHide, this, &TForm1::takeBackActivation,
             Qt::QueuedConnection);
     }
     const QList<QAction *> actions = ResistorMenu->actions();
     QAction *current = nullptr;
-    for (qsizetype i = 0; i < actions.size(); ++i) {
+    for (qsizetype i = 0; i < qsizetype(std::size(kCountItems)); ++i) {
         const bool isCurrent = kCountItems[i].count == m_state.BandCount;
         actions[i]->setChecked(isCurrent);
         if (isCurrent)
