@@ -174,11 +174,16 @@ QLineEdit *addMarkingField(QWidget *parent, int row, const QFont &font)
 
 } // namespace
 
+// Without a parent widget, as the about window: a tool window with a parent shares its parent's
+// shortcuts (Qt keeps them working in it), and the main window's Alt+1 and Alt+2 would then
+// clash with this window's.
 MarkingsWindow::MarkingsWindow(TForm1 &form)
-    : QWidget(
-        &form, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr,
+        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_form(form)
 {
+    // It lives as long as the main window.
+    connect(&form, &QObject::destroyed, this, [this] { delete this; });
     // With a screen reader listening, the buttons' and panels' interfaces are made as the
     // controls are, and must be the components' own.
     InstallComponentAccessibility();

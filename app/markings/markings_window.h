@@ -25,7 +25,7 @@ public:
     // A code has at most two readings ("47R": RKM and EIA-96).
     static constexpr int kMaxReadings = 2;
 
-    // Belongs to `form` and works on its Opor and Tol; built hidden.
+    // Works on the Opor and Tol of `form` and is deleted with it; built hidden.
     explicit MarkingsWindow(TForm1 &form);
     ~MarkingsWindow() override;
 
