@@ -8,6 +8,7 @@
 // blended colour, at the first frame, after partial repaints and after switching the band count.
 #include "app/about/about_window.h"
 #include "app/main_window.h"
+#include "app/markings/markings_window.h"
 #include "band_fixture.h"
 #include "components/grad_button.h"
 #include "components/grad_panel.h"
@@ -325,6 +326,28 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels_data()
     QTest::newRow("resistor_menu_right_click")
         << "ResistorMenu"
         << Scenario([](TForm1 &form, TForm2 &) { return openResistorMenuByClick(form); });
+    // The markings window: its panels, the "Użyj" buttons (one with the keyboard focus), the
+    // message in place of the rows, the etched line.
+    QTest::newRow("markings_two_readings") << "markings" << Scenario([](TForm1 &form, TForm2 &) {
+        form.Opor->setText(QStringLiteral("4750"));
+        form.Tol->setEditText(QStringLiteral("+- 1% F"));
+        form.showMarkingsWindow();
+        form.markingsWindow()->Kod->setText(QStringLiteral("47R"));
+        return QTest::qWaitForWindowExposed(form.markingsWindow());
+    });
+    QTest::newRow("markings_use_focused") << "markings" << Scenario([](TForm1 &form, TForm2 &) {
+        form.showMarkingsWindow();
+        MarkingsWindow *markings = form.markingsWindow();
+        markings->Kod->setText(QStringLiteral("4K7J"));
+        return QTest::qWaitForWindowExposed(markings)
+            && waitForPaint(markings, [&] { markings->readingRows[0].use->setFocus(); });
+    });
+    QTest::newRow("markings_no_reading") << "markings" << Scenario([](TForm1 &form, TForm2 &) {
+        form.Opor->setText(QStringLiteral("abc"));
+        form.showMarkingsWindow();
+        form.markingsWindow()->Kod->setText(QStringLiteral("zz9"));
+        return QTest::qWaitForWindowExposed(form.markingsWindow());
+    });
     QTest::newRow("resistor_menu_alt_r_six_bands")
         << "ResistorMenu" << Scenario([](TForm1 &form, TForm2 &) {
                form.setBandCount(6);
@@ -339,9 +362,11 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels()
 
     QVERIFY(scenario(*m_form, *m_about));
     const bool aboutWindow = window == QLatin1String("about");
+    const bool markingsWindow = window == QLatin1String("markings");
     QMenu *menu = m_form->findChild<QMenu *>(window);
-    QVERIFY(aboutWindow || menu || window == QLatin1String("main"));
+    QVERIFY(aboutWindow || markingsWindow || menu || window == QLatin1String("main"));
     QWidget &shownWindow = aboutWindow ? static_cast<QWidget &>(*m_about)
+        : markingsWindow               ? static_cast<QWidget &>(*m_form->markingsWindow())
         : menu                         ? static_cast<QWidget &>(*menu)
                                        : *m_form;
     QVERIFY(shownWindow.isVisible());
@@ -349,8 +374,11 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels()
     const QImage shown = shownImage(shownWindow);
     QVERIFY(!shown.isNull());
     const QSize size = shownWindow.size();
-    if (!menu)
-        QCOMPARE(size, aboutWindow ? QSize(246, 242) : QSize(548, 320)); // logical pixels
+    if (!menu) // logical pixels
+        QCOMPARE(size,
+            aboutWindow          ? QSize(246, 242)
+                : markingsWindow ? QSize(380, 326)
+                                 : QSize(548, 320));
     QCOMPARE(shown.size(), QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)));
 
     const QImage reference = renderAtRatio1(shownWindow);
@@ -358,11 +386,11 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels()
     QVERIFY(addTextPixels(shownWindow, mask));
     // The edit field and the tolerance and coefficient boxes are standard controls: the style
     // draws their frames and fields for the ratio itself, smoothed, which is not ours to match.
-    if (window == QLatin1String("main")) {
+    if (window == QLatin1String("main") || markingsWindow) {
         QList<QWidget *> controls;
-        for (QLineEdit *edit : m_form->findChildren<QLineEdit *>())
+        for (QLineEdit *edit : shownWindow.findChildren<QLineEdit *>())
             controls.append(edit);
-        for (QComboBox *box : m_form->findChildren<QComboBox *>())
+        for (QComboBox *box : shownWindow.findChildren<QComboBox *>())
             controls.append(box);
         for (const QWidget *control : std::as_const(controls)) {
             if (control->isVisibleTo(&shownWindow))
@@ -421,8 +449,10 @@ void HiDpiTest::resistorMenuTicksTheCount()
     QVERIFY(!shown.isNull());
     const QRgb tick = ToQColor(clMenuText).rgb();
     const QList<QAction *> actions = menu->actions();
-    QCOMPARE(actions.size(), 3);
+    QCOMPARE(actions.size(), 5); // the counts, a separator, "Oznaczenia SMD i RKM..."
     for (qsizetype i = 0; i < actions.size(); ++i) {
+        if (actions[i]->isSeparator())
+            continue;
         const QRect item = menu->actionGeometry(actions[i]);
         // The device pixels wholly inside the item's picture column.
         const int left = qCeil(item.left() * ratio);

@@ -143,9 +143,19 @@ protected:
         TGradButton::paintEvent(event);
         if (!hasFocus())
             return;
+        // Dots of one logical pixel, every other one, filled rather than stroked: a dotted pen
+        // spaces its dots by device pixels, which differs at each screen scale.
         QPainter painter(this);
-        painter.setPen(QPen(ToQColor(clBlack), 0, Qt::DotLine));
-        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+        const QColor dot = ToQColor(clBlack);
+        const QRect ring = rect().adjusted(3, 3, -4, -4);
+        for (int x = ring.left(); x <= ring.right(); x += 2) {
+            painter.fillRect(x, ring.top(), 1, 1, dot);
+            painter.fillRect(x, ring.bottom(), 1, 1, dot);
+        }
+        for (int y = ring.top(); y <= ring.bottom(); y += 2) {
+            painter.fillRect(ring.left(), y, 1, 1, dot);
+            painter.fillRect(ring.right(), y, 1, 1, dot);
+        }
     }
 
     void keyPressEvent(QKeyEvent *event) override
