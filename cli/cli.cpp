@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // run and LocaleDecimalSeparator: the command line's steps, its usage errors and its
-// output contract for four, five and six bands.
+// output contract for four, five and six bands, and the markings of a part.
 #include "cli/cli.h"
 
 #include "model/conversion_error.h"
 #include "model/conversions.h"
+#include "model/markings.h"
 #include "model/memory_view.h"
+#include "model/rkm_code.h"
 #include "model/standard_values.h"
 
 #include <cinttypes>
@@ -35,13 +37,22 @@ constexpr const char *kUsage
       "                   E24, E48, E96, E192), a bez niego szeregu, który wynika z tolerancji\n"
       "  to-ohms          naciska \"Kolor -> Oporność\"\n"
       "  to-colours       naciska \"Oporność -> Kolor\"\n"
+      "  kod TEKST        odczytuje TEKST jak kod nadrukowany na rezystorze (RKM 4K7, EIA-96 01C,\n"
+      "                   3 lub 4 cyfry 472 i 4701, zworka 0) i wypisuje w tym miejscu wiersz\n"
+      "                   odczyt=OMY;TOLERANCJA;RODZAJ dla każdego odczytu\n"
+      "  uzyj N           wpisuje odczyt N (od 1) ostatniego kroku kod w pole oporności, a jego\n"
+      "                   tolerancję, gdy kod ją podaje, w pole tolerancji\n"
+      "  oznaczenia       wypisuje w tym miejscu oznaczenia oporności z pola: wiersze RKM=,\n"
+      "                   SMD3=, SMD4= i EIA96=, puste, gdy wartość nie ma takiego oznaczenia\n"
+      "Pole oporności przyjmuje liczbę albo kod RKM bez litery tolerancji (4K7, R47, 4m7).\n"
       "\n"
       "Opcje (przed pierwszym krokiem):\n"
       "  --separator ZNAK separator dziesiętny; domyślnie z ustawień regionalnych (LC_NUMERIC)\n"
       "  --help           wypisuje tę pomoc\n"
       "  --version        wypisuje wersję programu\n"
       "\n"
-      "Wynik: przy każdym błędzie konwersji wiersz error=TEKST, na końcu wiersze NAZWA=WARTOŚĆ.\n"
+      "Wynik: przy każdym błędzie konwersji wiersz error=TEKST, wiersze kroków kod i oznaczenia\n"
+      "w miejscu kroku, na końcu wiersze NAZWA=WARTOŚĆ.\n"
       "4 paski, 15 wierszy: p1..p4, c1..c4, FirstDigit, SecondDigit, Multiplier, ToleranceText,\n"
       "Opor, Tol, k.\n"
       "5 pasków, 18 wierszy: p1..p5, c1..c5, FirstDigit, SecondDigit, ThirdDigit, Multiplier,\n"
@@ -83,8 +94,19 @@ struct ToOhmsStep
 struct ToColoursStep
 {
 };
+struct KodStep
+{
+    std::string text;
+};
+struct UzyjStep
+{
+    std::int32_t reading; // from 1
+};
+struct OznaczeniaStep
+{
+};
 using Step = std::variant<KolorStep, PaskiStep, OporStep, TolStep, TwrStep, SzeregStep, ToOhmsStep,
-    ToColoursStep>;
+    ToColoursStep, KodStep, UzyjStep, OznaczeniaStep>;
 
 struct UsageError
 {
@@ -258,6 +280,21 @@ SzeregStep readSzereg(Arguments &args, const std::string &)
         "SZEREG musi być słowem E3, E6, E12, E24, E48, E96 albo E192, podano '" + name + "'"};
 }
 
+// Digits only, 1 to 2147483647, without a sign or a leading zero: a reading is named as it
+// was printed.
+UzyjStep readUzyj(Arguments &args, const std::string &step)
+{
+    const std::string &number = args.take(step, "N");
+    if (!number.empty() && number.front() != '0'
+        && number.find_first_not_of("0123456789") == std::string::npos) {
+        if (const auto value = parseInteger(number, 1, INT32_MAX))
+            return {static_cast<std::int32_t>(*value)};
+    }
+    throw UsageError {"N musi być liczbą od 1 do 2147483647 zapisaną cyframi, bez znaku i zer na "
+                      "początku, podano '"
+        + number + "'"};
+}
+
 struct StepSyntax
 {
     const char *name;
@@ -285,6 +322,13 @@ const StepSyntax kSteps[] = {
         [](Arguments &args, const std::string &step) -> Step { return readSzereg(args, step); }},
     {"to-ohms", [](Arguments &, const std::string &) -> Step { return ToOhmsStep {}; }},
     {"to-colours", [](Arguments &, const std::string &) -> Step { return ToColoursStep {}; }},
+    // The word after "kod" is its code even when it names a step.
+    {"kod",
+        [](Arguments &args, const std::string &step) -> Step {
+            return KodStep {fieldText(step, args.take(step, "TEKST"))};
+        }},
+    {"uzyj", [](Arguments &args, const std::string &step) -> Step { return readUzyj(args, step); }},
+    {"oznaczenia", [](Arguments &, const std::string &) -> Step { return OznaczeniaStep {}; }},
 };
 
 const StepSyntax *stepNamed(const std::string &word)
@@ -330,30 +374,96 @@ Invocation parseArguments(const std::vector<std::string> &argv)
     return invocation;
 }
 
-// One step, as the window would do it.
+// The last code read, for "uzyj"; empty before any.
+struct LastKod
+{
+    std::string text;
+    std::vector<MarkingReading> readings;
+};
+
+// One step, as the window would do it. Returns the lines the step prints where it runs.
 struct StepRunner
 {
     BandState &state;
     MemoryView &view;
+    LastKod &lastKod;
     DecimalSeparator separator;
 
-    void operator()(const KolorStep &step)
+    std::string operator()(const KolorStep &step)
     {
         // A position beyond the bands shown has no menu, like a band outside 1..4 before.
         if (const BandNumber band = BandAt(state.BandCount, step.position))
             Kolor(state, view, band, step.code);
+        return {};
     }
-    void operator()(const PaskiStep &step) { SetBandCount(state, step.count); }
-    void operator()(const OporStep &step) { view.opor = step.text; }
-    void operator()(const TolStep &step) { view.tol = step.text; }
-    void operator()(const TwrStep &step) { view.twr = step.text; }
-    void operator()(const SzeregStep &step)
+    std::string operator()(const PaskiStep &step)
+    {
+        SetBandCount(state, step.count);
+        return {};
+    }
+    std::string operator()(const OporStep &step)
+    {
+        view.opor = step.text;
+        return {};
+    }
+    std::string operator()(const TolStep &step)
+    {
+        view.tol = step.text;
+        return {};
+    }
+    std::string operator()(const TwrStep &step)
+    {
+        view.twr = step.text;
+        return {};
+    }
+    std::string operator()(const SzeregStep &step)
     {
         const ESeries series = step.series.value_or(SeriesForTolerance(view.tol));
         view.opor = NearestValueText(view.opor, series, separator);
+        return {};
     }
-    void operator()(const ToOhmsStep &) { GradButton3Click(state, view, separator); }
-    void operator()(const ToColoursStep &) { GradButton2Click(state, view, separator); }
+    std::string operator()(const ToOhmsStep &)
+    {
+        GradButton3Click(state, view, separator);
+        return {};
+    }
+    std::string operator()(const ToColoursStep &)
+    {
+        GradButton2Click(state, view, separator);
+        return {};
+    }
+    std::string operator()(const KodStep &step)
+    {
+        // Remembered even without a reading, so that "uzyj" names this code in its error.
+        lastKod = {step.text, ReadMarking(step.text)};
+        if (lastKod.readings.empty())
+            throw ConversionError(UnknownMarkingMessage(step.text));
+        std::string lines;
+        for (const MarkingReading &reading : lastKod.readings) {
+            lines += "odczyt=" + FormatNumber(reading.ohms, separator) + ";" + reading.tolerance
+                + ";" + std::string(MarkingKindName(reading.kind)) + "\n";
+        }
+        return lines;
+    }
+    std::string operator()(const UzyjStep &step)
+    {
+        const auto index = static_cast<std::size_t>(step.reading) - 1;
+        if (index >= lastKod.readings.size()) {
+            throw ConversionError(
+                "Kod '" + lastKod.text + "' nie ma odczytu " + std::to_string(step.reading) + ".");
+        }
+        const MarkingReading &reading = lastKod.readings[index];
+        view.opor = FormatNumber(reading.ohms, separator);
+        if (!reading.tolerance.empty())
+            view.tol = reading.tolerance;
+        return {};
+    }
+    std::string operator()(const OznaczeniaStep &)
+    {
+        const Markings markings = MarkingsOf(ParseResistance(view.opor, separator), view.tol);
+        return "RKM=" + markings.rkm + "\nSMD3=" + markings.smd3 + "\nSMD4=" + markings.smd4
+            + "\nEIA96=" + markings.eia96 + "\n";
+    }
 };
 
 std::string hexColour(TColor colour)
@@ -436,10 +546,11 @@ int run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
 
     BandState state;
     MemoryView view;
+    LastKod lastKod;
     FormCreate(state, view);
     for (const Step &step : invocation.steps) {
         try {
-            std::visit(StepRunner {state, view, separator}, step);
+            out << std::visit(StepRunner {state, view, lastKod, separator}, step);
         } catch (const ConversionError &e) {
             out << "error=" << ErrorBoxText(e.message()) << '\n';
         }

@@ -5,6 +5,7 @@
 #include "model/conversions.h"
 
 #include "model/conversion_error.h"
+#include "model/rkm_code.h"
 
 #include <array>
 #include <cmath>
@@ -88,7 +89,7 @@ void GradButton2Click(BandState &state, BandView &view, DecimalSeparator separat
     // Everything is worked out before the first change, so an error leaves all as it was.
     const CountRules &rules = rulesFor(state.BandCount);
     const std::string typed = view.oporText();
-    const Extended resistance = ParseNumber(typed, separator);
+    const Extended resistance = ParseResistance(typed, separator);
 
     const Extended hundredfold = resistance * 100.0L;
     if (std::fabs(hundredfold) >= kDoubleOverflow)

@@ -14,10 +14,10 @@
 // Cannot fail.
 void GradButton3Click(const BandState &state, BandView &view, DecimalSeparator separator);
 
-// Resistance to colour: reads Opor and Tol (with six bands Twr too), recolours the bands of
-// the count through Kolor and writes k. Throws ConversionError, with nothing changed, when
-// Opor is not a number, when the value overflows, or when the value cannot be written with
-// the count's bands.
+// Resistance to colour: reads Opor (a number or an RKM code, as ParseResistance reads it) and
+// Tol (with six bands Twr too), recolours the bands of the count through Kolor and writes k.
+// Throws ConversionError, with nothing changed, when Opor is not a resistance, when the value
+// overflows, or when the value cannot be written with the count's bands.
 void GradButton2Click(BandState &state, BandView &view, DecimalSeparator separator);
 
 // The message of the third error above, for a typed text and a band count.

@@ -5,6 +5,7 @@
 
 #include "model/colour_code.h"
 #include "model/conversion_error.h"
+#include "model/rkm_code.h"
 
 #include <array>
 #include <cmath>
@@ -108,7 +109,7 @@ std::string NotPositiveMessage(std::string_view typed, ESeries series)
 
 std::string NearestValueText(std::string_view oporText, ESeries series, DecimalSeparator separator)
 {
-    const Extended resistance = ParseNumber(oporText, separator);
+    const Extended resistance = ParseResistance(oporText, separator);
     // The value as the field shows it decides, not the binary one behind it.
     const SignificantDigits r = FifteenDigits(resistance);
     if (r.digits == 0 || r.negative)

@@ -28,11 +28,12 @@ ESeries SeriesForTolerance(std::string_view tolText);
 // 910 (E24) or 988 (E192).
 std::vector<std::uint16_t> SeriesValues(ESeries series);
 
-// The text that replaces Opor: the series value nearest to the typed resistance on a ratio
-// scale, written by FormatNumber. Throws ConversionError, as ParseNumber does for a text that
-// is not a number, for a value that is not above zero at 15 significant digits, and with
-// "Floating point overflow" or "Floating point underflow" when the nearest value lies beyond
-// the extended range or below its smallest normal value.
+// The text that replaces Opor: the series value nearest to the typed resistance (a number or
+// an RKM code, as ParseResistance reads it) on a ratio scale, written by FormatNumber. Throws
+// ConversionError, as ParseNumber does for a text that is not a resistance, for a value that is not
+// above zero at 15 significant digits, and with "Floating point overflow" or "Floating point
+// underflow" when the nearest value lies beyond the extended range or below its smallest normal
+// value.
 std::string NearestValueText(std::string_view oporText, ESeries series, DecimalSeparator separator);
 
 // The message of the second error above.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // pasmik-cli: the output contract for four, five and six bands, the nearest-value step, the
-// error lines and the usage errors, in process and through the real binary.
+// markings steps, the error lines and the usage errors, in process and through the real binary.
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +205,21 @@ const UsageCase kUsageErrors[] = {
     {"twr_without_text", {"paski", "6", "twr"}},
     {"twr_with_a_line_break", {"twr", "10\rppm/K"}},
     {"twr_invalid_utf8", {"twr", "\xC3"}},
+    {"kod_without_text", {"opor", "47", "kod"}},
+    {"kod_with_a_line_break", {"kod", "4K7\n"}},
+    {"kod_invalid_utf8", {"kod", "4K\xFF"}},
+    {"uzyj_without_number", {"kod", "47R", "uzyj"}},
+    {"uzyj_zero", {"uzyj", "0"}},
+    {"uzyj_leading_zero", {"uzyj", "01"}},
+    {"uzyj_plus_sign", {"uzyj", "+1"}},
+    {"uzyj_negative", {"uzyj", "-1"}},
+    {"uzyj_beyond_32_bits", {"uzyj", "2147483648"}},
+    {"uzyj_huge", {"uzyj", "99999999999999999999999"}},
+    {"uzyj_empty", {"uzyj", ""}},
+    {"uzyj_with_space", {"uzyj", "1 "}},
+    {"uzyj_a_word", {"uzyj", "jeden"}},
+    {"uzyj_a_step_name", {"uzyj", "kod", "47R"}},
+    {"oznaczenia_takes_no_argument", {"oznaczenia", "4700"}},
 };
 
 class CliUsageError : public testing::TestWithParam<UsageCase>
@@ -374,12 +389,240 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliSzereg, testing::ValuesIn(kSzeregCases),
 TEST(Cli, HelpNamesEveryStepAndTheOutputOfEachCount)
 {
     const std::string help = runCli({"--help"}).out;
-    for (const char *step :
-        {"\n  paski N ", "\n  kolor PASEK KOD ", "\n  opor TEKST ", "\n  tol TEKST ",
-            "\n  twr TEKST ", "\n  szereg [SZEREG] ", "\n  to-ohms ", "\n  to-colours "})
+    for (const char *step : {"\n  paski N ", "\n  kolor PASEK KOD ", "\n  opor TEKST ",
+             "\n  tol TEKST ", "\n  twr TEKST ", "\n  szereg [SZEREG] ", "\n  to-ohms ",
+             "\n  to-colours ", "\n  kod TEKST ", "\n  uzyj N ", "\n  oznaczenia "})
         EXPECT_NE(help.find(step), std::string::npos) << step;
     for (const char *lines : {"15 wierszy", "18 wierszy", "22 wiersze"})
         EXPECT_NE(help.find(lines), std::string::npos) << lines;
+}
+
+// --- the markings of a part: kod, uzyj, oznaczenia ---
+
+// The lines printed before the final state.
+std::string linesBeforeState(const std::string &out)
+{
+    if (out.starts_with("p1="))
+        return {};
+    const std::size_t state = out.find("\np1=");
+    return state == std::string::npos ? out : out.substr(0, state + 1);
+}
+
+const std::string kUnknown = "': oczekiwany kod RKM (4K7), EIA-96 (01C) albo 3 lub 4 cyfry "
+                             "(472, 4701).\n";
+
+struct KodCase
+{
+    const char *name;
+    std::vector<std::string> args;
+    std::string lines; // what is printed before the final state
+};
+
+const KodCase kKodCases[] = {
+    {"rkm_4K7", {"kod", "4K7"}, "odczyt=4700;;RKM\n"},
+    {"rkm_R47_comma", {"--separator", ",", "kod", "R47"}, "odczyt=0,47;;RKM\n"},
+    {"rkm_R47_point", {"kod", "R47"}, "odczyt=0.47;;RKM\n"},
+    {"rkm_4R7", {"kod", "4R7"}, "odczyt=4.7;;RKM\n"},
+    {"rkm_470R", {"kod", "470R"}, "odczyt=470;;RKM\n"},
+    {"rkm_0R0", {"kod", "0R0"}, "odczyt=0;;RKM\n"},
+    {"rkm_1M0", {"kod", "1M0"}, "odczyt=1000000;;RKM\n"},
+    {"rkm_upper_M_mega", {"kod", "4M7"}, "odczyt=4700000;;RKM\n"},
+    {"rkm_lower_m_milli", {"kod", "4m7"}, "odczyt=0.0047;;RKM\n"},
+    {"rkm_6L8", {"kod", "6L8"}, "odczyt=0.0068;;RKM\n"},
+    {"rkm_tera_in_exponent_form", {"kod", "1000T"}, "odczyt=1E15;;RKM\n"},
+    {"rkm_tolerance_J", {"kod", "4K7J"}, "odczyt=4700;+- 5% J;RKM\n"},
+    {"rkm_tolerance_K_after_K", {"kod", "27KK"}, "odczyt=27000;+- 10% K;RKM\n"},
+    {"rkm_tolerance_D_comma_item", {"kod", "1K0D"}, "odczyt=1000;+- 0,5% D;RKM\n"},
+    {"rkm_tolerance_M", {"kod", "1K0M"}, "odczyt=1000;+- 20% M;RKM\n"},
+    {"rkm_tolerance_lower_m", {"kod", "1k0m"}, "odczyt=1000;+- 20% M;RKM\n"},
+    {"rkm_fifteen_digits", {"kod", "123456789012345R"}, "odczyt=123456789012345;;RKM\n"},
+    {"rkm_sixteen_digits", {"kod", "1234567890123456R"},
+        "error=Nieznany kod '1234567890123456R" + kUnknown},
+    {"two_readings_47R", {"--separator", ",", "kod", "47R"},
+        "odczyt=47;;RKM\nodczyt=3,01;+- 1% F;EIA-96\n"},
+    {"two_readings_01r", {"kod", "01r"}, "odczyt=1;;RKM\nodczyt=1;+- 1% F;EIA-96\n"},
+    {"eia_01C", {"kod", "01C"}, "odczyt=10000;+- 1% F;EIA-96\n"},
+    {"eia_68X", {"kod", "68X"}, "odczyt=49.9;+- 1% F;EIA-96\n"},
+    {"eia_85X", {"kod", "85X"}, "odczyt=75;+- 1% F;EIA-96\n"},
+    {"eia_66B", {"kod", "66B"}, "odczyt=4750;+- 1% F;EIA-96\n"},
+    {"eia_01Z", {"kod", "01Z"}, "odczyt=0.1;+- 1% F;EIA-96\n"},
+    {"eia_96F", {"kod", "96F"}, "odczyt=97600000;+- 1% F;EIA-96\n"},
+    {"eia_97", {"kod", "97C"}, "error=Nieznany kod '97C" + kUnknown},
+    {"eia_00", {"kod", "00C"}, "error=Nieznany kod '00C" + kUnknown},
+    {"three_472", {"kod", "472"}, "odczyt=4700;;3 cyfry\n"},
+    {"three_100", {"kod", "100"}, "odczyt=10;;3 cyfry\n"},
+    {"three_000", {"kod", "000"}, "odczyt=0;;3 cyfry\n"},
+    {"three_power_7", {"kod", "997"}, "odczyt=990000000;;3 cyfry\n"},
+    {"three_power_8", {"kod", "478"}, "error=Nieznany kod '478" + kUnknown},
+    {"three_power_9", {"kod", "479"}, "error=Nieznany kod '479" + kUnknown},
+    {"three_leading_zero", {"kod", "047"}, "error=Nieznany kod '047" + kUnknown},
+    {"four_4701", {"kod", "4701"}, "odczyt=4700;;4 cyfry\n"},
+    {"four_4992", {"kod", "4992"}, "odczyt=49900;;4 cyfry\n"},
+    {"four_0000", {"kod", "0000"}, "odczyt=0;;4 cyfry\n"},
+    {"four_power_7", {"kod", "9997"}, "odczyt=9990000000;;4 cyfry\n"},
+    {"four_power_8", {"kod", "1008"}, "error=Nieznany kod '1008" + kUnknown},
+    {"four_leading_zero", {"kod", "0470"}, "error=Nieznany kod '0470" + kUnknown},
+    {"jumper_0", {"kod", "0"}, "odczyt=0;;zworka\n"},
+    {"jumper_00", {"kod", "00"}, "odczyt=0;;zworka\n"},
+    {"blanks_around", {"kod", "  472 "}, "odczyt=4700;;3 cyfry\n"},
+    {"blanks_kept_in_the_error", {"kod", " 4K7X "}, "error=Nieznany kod ' 4K7X " + kUnknown},
+    {"empty", {"kod", ""}, "error=Nieznany kod '" + kUnknown},
+    {"non_ascii_letter", {"kod", "4К7"}, "error=Nieznany kod '4К7" + kUnknown},
+    {"a_step_name_is_the_code", {"kod", "to-ohms"}, "error=Nieznany kod 'to-ohms" + kUnknown},
+    {"at_the_point_of_the_step", {"kod", "472", "opor", "x", "to-colours", "kod", "0"},
+        "odczyt=4700;;3 cyfry\nerror='x' is not a valid floating point value.\n"
+        "odczyt=0;;zworka\n"},
+};
+
+class CliKod : public testing::TestWithParam<KodCase>
+{
+};
+
+TEST_P(CliKod, PrintsEachReadingWhereTheStepRuns)
+{
+    const Result r = runCli(GetParam().args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(linesBeforeState(r.out), GetParam().lines);
+    EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliKod, testing::ValuesIn(kKodCases),
+    [](const auto &row) { return std::string(row.param.name); });
+
+// Reading a code changes nothing in the window.
+TEST(Cli, KodLeavesTheStateAsItWas)
+{
+    const Result plain = runCli({"opor", "12", "tol", "x"});
+    const Result withKod = runCli({"opor", "12", "tol", "x", "kod", "4K7J"});
+    EXPECT_EQ(withKod.out, "odczyt=4700;+- 5% J;RKM\n" + plain.out);
+}
+
+struct UzyjCase
+{
+    const char *name;
+    std::vector<std::string> args;
+    std::string lines; // expected to appear in the output as they are
+};
+
+const UzyjCase kUzyjCases[] = {
+    {"first_reading", {"kod", "47R", "uzyj", "1"}, "Opor=47\nTol=\n"},
+    {"second_reading_with_its_tolerance", {"--separator", ",", "kod", "47R", "uzyj", "2"},
+        "Opor=3,01\nTol=+- 1% F\n"},
+    {"no_tolerance_keeps_tol", {"tol", "+- 5% J", "kod", "472", "uzyj", "1"},
+        "Opor=4700\nTol=+- 5% J\n"},
+    {"rkm_tolerance", {"kod", "4K7K", "uzyj", "1"}, "Opor=4700\nTol=+- 10% K\n"},
+    {"three_band_tolerance", {"kod", "1K0M", "uzyj", "1"}, "Opor=1000\nTol=+- 20% M\n"},
+    {"opor_written_as_a_number", {"kod", "4m7", "uzyj", "1"}, "Opor=0.0047\n"},
+    {"bands_change_only_when_converted", {"kod", "4K7", "uzyj", "1"},
+        "p1=000000\np2=000000\np3=000000\np4=03BAEF\n"},
+    {"then_converted", {"kod", "01C", "uzyj", "1", "to-colours"},
+        "p1=000080\np2=000000\np3=0080FF\np4=000080\n"},
+    {"the_last_kod_counts", {"kod", "472", "kod", "01C", "uzyj", "1"}, "Opor=10000\n"},
+    {"before_any_kod", {"uzyj", "1"}, "error=Kod '' nie ma odczytu 1.\np1="},
+    {"past_the_readings", {"kod", "47R", "uzyj", "3"}, "error=Kod '47R' nie ma odczytu 3.\np1="},
+    {"the_largest_number", {"kod", " 47R", "uzyj", "2147483647"},
+        "error=Kod ' 47R' nie ma odczytu 2147483647.\n"},
+    {"after_a_kod_without_reading", {"kod", "472", "kod", "xyz", "uzyj", "1"},
+        "error=Kod 'xyz' nie ma odczytu 1.\n"},
+    {"an_error_changes_nothing", {"opor", "12", "tol", "t", "kod", "472", "uzyj", "2"},
+        "Opor=12\nTol=t\n"},
+};
+
+class CliUzyj : public testing::TestWithParam<UzyjCase>
+{
+};
+
+TEST_P(CliUzyj, TypesTheReadingIntoTheFields)
+{
+    const Result r = runCli(GetParam().args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find(GetParam().lines), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliUzyj, testing::ValuesIn(kUzyjCases),
+    [](const auto &row) { return std::string(row.param.name); });
+
+struct OznaczeniaCase
+{
+    const char *name;
+    std::vector<std::string> args; // "oznaczenia" follows
+    std::string lines;             // what is printed before the final state
+};
+
+std::string markingLines(const char *rkm, const char *smd3, const char *smd4, const char *eia96)
+{
+    return std::string("RKM=") + rkm + "\nSMD3=" + smd3 + "\nSMD4=" + smd4 + "\nEIA96=" + eia96
+        + "\n";
+}
+
+const OznaczeniaCase kOznaczeniaCases[] = {
+    {"ohms_4700", {"opor", "4700"}, markingLines("4K7", "472", "4701", "")},
+    {"rkm_in_opor", {"opor", " 4K7 "}, markingLines("4K7", "472", "4701", "")},
+    {"e96_with_tolerance", {"opor", "4750", "tol", "+- 1% F"},
+        markingLines("4K75F", "", "4751", "66B")},
+    {"one_ohm", {"opor", "1"}, markingLines("1R0", "1R0", "1R00", "01Y")},
+    {"ten_kilo", {"opor", "10000"}, markingLines("10K", "103", "1002", "01C")},
+    {"fraction_comma", {"--separator", ",", "opor", "49,9"},
+        markingLines("49R9", "", "49R9", "68X")},
+    {"below_one", {"--separator", ",", "opor", "0,47"}, markingLines("R47", "R47", "R470", "")},
+    {"milli_in_opor", {"opor", "4m7"}, markingLines("R0047", "", "", "")},
+    {"below_a_milliohm", {"opor", "0.0009"}, markingLines("", "", "", "")},
+    {"smd3_power_7", {"opor", "990000000"}, markingLines("990M", "997", "9906", "")},
+    {"smd4_power_7", {"opor", "9990000000"}, markingLines("9G99", "", "9997", "")},
+    {"fifteen_digits_as_shown", {"opor", "123456789012345.6"},
+        markingLines("123T456789012346", "", "", "")},
+    {"from_1000_tera_nothing", {"opor", "1E15"}, markingLines("", "", "", "")},
+    {"zero", {"tol", "+- 5% J", "opor", "0"}, markingLines("0R0", "000", "0000", "")},
+    {"negative_zero", {"opor", "-0"}, markingLines("0R0", "000", "0000", "")},
+    {"negative", {"opor", "-47"}, markingLines("", "", "", "")},
+    {"three_bands_tolerance", {"opor", "4700", "tol", "+- 20% M"},
+        markingLines("4K7M", "472", "4701", "")},
+    {"band_tolerance_text",
+        {"kolor", "1", "6", "kolor", "2", "9", "kolor", "3", "4", "kolor", "4", "7", "to-ohms"},
+        markingLines("4K7D", "472", "4701", "")},
+    {"other_tolerance_text", {"opor", "4700", "tol", "+- 5% j"},
+        markingLines("4K7", "472", "4701", "")},
+    {"not_a_resistance", {"opor", "abc"}, "error='abc' is not a valid floating point value.\n"},
+    {"rkm_with_tolerance_letter", {"opor", "4K7J"},
+        "error='4K7J' is not a valid floating point value.\n"},
+};
+
+class CliOznaczenia : public testing::TestWithParam<OznaczeniaCase>
+{
+};
+
+TEST_P(CliOznaczenia, PrintsTheFourMarkingsWhereTheStepRuns)
+{
+    std::vector<std::string> args = GetParam().args;
+    args.push_back("oznaczenia");
+    const Result r = runCli(args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(linesBeforeState(r.out), GetParam().lines);
+    EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliOznaczenia, testing::ValuesIn(kOznaczeniaCases),
+    [](const auto &row) { return std::string(row.param.name); });
+
+// Whatever oznaczenia writes, kod reads back to the value in the field.
+TEST(Cli, KodReadsBackWhatOznaczeniaWrites)
+{
+    for (const char *opor : {"4700", "49.9", "0.47", "1", "0.05", "9990000000", "97600000"}) {
+        const std::string lines = linesBeforeState(runCli({"opor", opor, "oznaczenia"}).out);
+        std::size_t start = 0;
+        for (std::size_t end; (end = lines.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            const std::string code
+                = lines.substr(lines.find('=', start) + 1, end - lines.find('=', start) - 1);
+            if (code.empty())
+                continue;
+            const Result read = runCli({"kod", code, "uzyj", "1"});
+            EXPECT_NE(read.out.find(std::string("\nOpor=") + opor + "\n"), std::string::npos)
+                << opor << " " << code << "\n"
+                << read.out;
+        }
+    }
 }
 
 // The real binary, through the shell. Each run gets a standard-error file of its own, since
@@ -451,6 +694,15 @@ TEST(CliBinary, SixBandsAndTheNearestValue)
     for (const char *line : {"p3=008000\n", "p6=800080\n", "ThirdDigit=5\n",
              "CoefficientText=5 ppm/K\n", "Opor=4750\n", "Twr=5 ppm/K\n", "k=4.75 k\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line;
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(CliBinary, KodAndOznaczenia)
+{
+    const Result r = runBinary("--separator , kod 47R uzyj 2 oznaczenia");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.substr(0, r.out.find("p1=")),
+        "odczyt=47;;RKM\nodczyt=3,01;+- 1% F;EIA-96\nRKM=3R01F\nSMD3=\nSMD4=3R01\nEIA96=47Y\n");
     EXPECT_EQ(r.err, "");
 }
 

@@ -27,7 +27,7 @@ offers() {
     printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd ' '
 }
 
-steps='kolor opor paski szereg to-colours to-ohms tol twr'
+steps='kod kolor opor oznaczenia paski szereg to-colours to-ohms tol twr uzyj'
 options='--help --separator --version'
 series='E12 E192 E24 E3 E48 E6 E96'
 digits='10 11 2 3 4 5 6 7 8 9'
@@ -36,6 +36,7 @@ cases=(
     "first_word|''|$options $steps"
     "option_prefix|--|$options"
     "step_prefix|to-|to-colours to-ohms"
+    "step_prefix_o|o|opor oznaczenia"
     "separator_value|--separator ''|, ."
     "after_the_separator|--separator , ''|$options $steps"
     "band|kolor ''|1 2 3 4"
@@ -44,7 +45,7 @@ cases=(
     "multiplier_band|kolor 3 ''|0 1 2 3 4 5 6 7 8 9"
     "tolerance_band|kolor 4 ''|0 1 10 3 4 7 8 9"
     "no_such_band|kolor 5 ''|"
-    "after_a_kolor_step|kolor 2 5 k|kolor"
+    "after_a_kolor_step|kolor 2 5 k|kod kolor"
     "resistance_text_is_free|opor ''|"
     "tolerance_text_is_free|tol t|"
     "a_text_that_reads_kolor|opor kolor ''|$steps"
@@ -67,6 +68,13 @@ cases=(
     "kolor_after_szereg|szereg kolor ''|1 2 3 4"
     "coefficient_text_is_free|twr ''|"
     "a_text_that_reads_paski|twr paski ''|$steps"
+    "code_text_is_free|kod ''|"
+    "a_code_that_reads_kolor|kod kolor ''|$steps"
+    "after_a_code|kod 47R ''|$steps"
+    "reading|uzyj ''|1 2"
+    "after_a_reading|kod 47R uzyj 2 ''|$steps"
+    "after_oznaczenia|oznaczenia ''|$steps"
+    "no_option_after_oznaczenia|oznaczenia --|"
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r name words expected <<<"$row"

@@ -163,6 +163,14 @@ const ToColoursCase kToColours[] = {
     {"fraction_of_s_is_cut_1_234", "1,234", brown, red, gold, "0,001234 k"},
     {"eleven_digits_cut", "999999999,99", white, white, violet, "999999,99999 k"},
     {"exponent_typed", "4,7E3", yellow, violet, red, "4,7 k"},
+    // RKM codes read as their values; k shows the value, Opor keeps the code.
+    {"rkm_4K7", "4K7", yellow, violet, red, "4,7 k"},
+    {"rkm_R47", "R47", yellow, violet, silver, "0,00047 k"},
+    {"rkm_2M2", "2M2", red, red, green, "2200 k"},
+    {"rkm_lower_case_and_blanks", " 6k8 ", blue, grey, red, "6,8 k"},
+    {"rkm_R10_lowest", "R10", brown, black, silver, "0,0001 k"},
+    {"rkm_990M_highest", "990M", white, white, violet, "990000 k"},
+    {"rkm_third_digit_cut", "4K75", yellow, violet, red, "4,75 k"},
 };
 
 class ResistanceToColour
@@ -238,6 +246,19 @@ const FailureCase kFailures[] = {
         "Wartości ' -0 ' nie da się zapisać czterema paskami (zakres od 0,1 Ω do 990 MΩ)"},
     {"point_separator_in_message", "0.05", U'.',
         "Wartości '0.05' nie da się zapisać czterema paskami (zakres od 0.1 Ω do 990 MΩ)"},
+    // An RKM code out of range keeps its text in the message; a code with a tolerance letter
+    // is not a resistance.
+    {"rkm_milli_below_range", "4m7", U',',
+        "Wartości '4m7' nie da się zapisać czterema paskami (zakres od 0,1 Ω do 990 MΩ)"},
+    {"rkm_giga_above_range", " 1G0", U',',
+        "Wartości ' 1G0' nie da się zapisać czterema paskami (zakres od 0,1 Ω do 990 MΩ)"},
+    {"rkm_zero", "0R", U',',
+        "Wartości '0R' nie da się zapisać czterema paskami (zakres od 0,1 Ω do 990 MΩ)"},
+    {"rkm_tolerance_letter", "4K7J", U',', "'4K7J' is not a valid floating point value."},
+    {"rkm_inner_blank", "4 K7", U',', "'4 K7' is not a valid floating point value."},
+    {"rkm_sixteen_digits", "1234567890123456R", U',',
+        "'1234567890123456R' is not a valid floating point value."},
+    {"rkm_decimal_comma", "4,7K", U',', "'4,7K' is not a valid floating point value."},
 };
 
 class ResistanceToColourFailure : public ConversionTest,
@@ -458,6 +479,9 @@ const ManyBandsToColoursCase kManyBandsToColours[] = {
     {"just_below_ten_gigaohms_cut", "9999999999", white, white, white, violet, "9999999,999 k"},
     {"exponent_typed", "4,7E3", yellow, violet, black, brown, "4,7 k"},
     {"spaces_and_plus", " +100 ", brown, black, black, black, "0,1 k"},
+    {"rkm_4K75", "4K75", yellow, violet, green, brown, "4,75 k"},
+    {"rkm_9G99_highest", "9G99", white, white, white, violet, "9990000 k"},
+    {"rkm_1R0_lowest", "1R0", brown, black, black, silver, "0,001 k"},
 };
 
 class ManyBandsResistanceToColour
@@ -522,6 +546,11 @@ const ManyBandsFailureCase kManyBandsFailures[] = {
         "Wartości '0.5' nie da się zapisać sześcioma paskami (zakres od 1 Ω do 9.99 GΩ)"},
     {"not_a_number", 6, "4.7", U',', "'4.7' is not a valid floating point value."},
     {"overflow", 5, "1E0500", U',', "Floating point overflow."},
+    {"rkm_below_one_ohm", 5, "R47", U',',
+        "Wartości 'R47' nie da się zapisać pięcioma paskami (zakres od 1 Ω do 9,99 GΩ)"},
+    {"rkm_ten_gigaohms", 6, "10G", U',',
+        "Wartości '10G' nie da się zapisać sześcioma paskami (zakres od 1 Ω do 9,99 GΩ)"},
+    {"rkm_tolerance_letter", 6, "4K7F", U',', "'4K7F' is not a valid floating point value."},
 };
 
 class ManyBandsResistanceToColourFailure : public BandCountTest,

@@ -178,6 +178,13 @@ const NearestCase kNearest[] = {
     {"largest_value_e192", "1,18973149535723E4932", ESeries::E192, U',', "1,18E4932"},
     {"top_decade_e24", "9,6E4931", ESeries::E24, U',', "1E4932"},
     {"smallest_normal_decade_e192", "3,4E-4932", ESeries::E192, U',', "3,4E-4932"},
+    // An RKM code in the field reads as its value; the answer is written as a number.
+    {"rkm_4K8_e24", "4K8", ESeries::E24, U',', "4700"},
+    {"rkm_R48_e24", "R48", ESeries::E24, U',', "0,47"},
+    {"rkm_2M3_e12_blanks", " 2M3 ", ESeries::E12, U',', "2200000"},
+    {"rkm_4m8_milli", "4m8", ESeries::E24, U',', "0,0047"},
+    {"rkm_4M8_mega", "4M8", ESeries::E24, U',', "4700000"},
+    {"rkm_lower_k_point", "1k65", ESeries::E96, U'.', "1650"},
 };
 
 class NearestValueTable : public testing::TestWithParam<NearestCase>
@@ -243,6 +250,14 @@ const NearestErrorCase kNearestErrors[] = {
     {"rounds_up_past_the_top_e12", "1,1E4932", ESeries::E12, "Floating point overflow"},
     {"below_the_smallest_normal_e24", "3,4E-4932", ESeries::E24, "Floating point underflow"},
     {"below_the_smallest_normal_e192", "3,37E-4932", ESeries::E192, "Floating point underflow"},
+    // An RKM code with a tolerance letter, or one that is not a code, is no resistance.
+    {"rkm_tolerance_letter", "4K7J", ESeries::E24, "'4K7J' is not a valid floating point value"},
+    {"rkm_inner_blank", "4 K7", ESeries::E24, "'4 K7' is not a valid floating point value"},
+    {"rkm_sixteen_digits", "1234567890123456R", ESeries::E24,
+        "'1234567890123456R' is not a valid floating point value"},
+    {"rkm_zero", "0R0", ESeries::E24,
+        "Wartość '0R0' nie ma najbliższej wartości szeregu E24: potrzebna jest liczba większa od "
+        "zera"},
 };
 
 class NearestValueError : public testing::TestWithParam<NearestErrorCase>
