@@ -9,8 +9,9 @@ Opens band 3's menu with a click and picks a colour, types a value and converts 
 triggers the error box, opens the about window (its links reach the desktop's xdg-open),
 closes it, switches to six bands and back (colours by click and by keys, both conversions,
 the nearest value), opens the markings window by Alt+S and by the resistor menu (a code read
-into the fields and the bands, a marking copied, Esc, a close request), and closes the program. It reads what the windows show: pixels, the clipboard and
-the window properties the window manager acts on.
+into the fields and the bands, a marking copied, Esc, a close request), and closes the
+program. It reads what the windows show: pixels, the clipboard and the window properties the
+window manager acts on.
 """
 
 import os
