@@ -11,8 +11,8 @@ window's pixels are what the compositor composed. The run opens band 3's menu wi
 click (and checks where the compositor put it against the window's outer frame), picks a
 colour, converts both ways, triggers the error box, switches to six bands through the resistor
 menu (picking on bands 4 and 6 by keys and by click, converting, using the nearest value) and
-back, opens the about window and its links, and closes the program, which must print no
-warning.
+back, opens the markings window by Alt+S and by the resistor menu and uses a code read there,
+opens the about window and its links, and closes the program, which must print no warning.
 """
 
 import os
@@ -21,8 +21,8 @@ import sys
 
 from x11_e2e import (ABOUT, ABOUT_CLOSE, ABOUT_LINKS, BAND_CENTRE, BLUE, BROWN, CLOSE, GOLD,
                      GREEN, KOLOR_TO_OPOR, MENU_ANCHOR, OPOR, OPOR_TO_KOLOR, ORANGE, RED,
-                     RESISTOR, SIX_ANCHOR, SIX_CENTRE, TOL, TWR, VIOLET, YELLOW, fake_opener,
-                     opened)
+                     RESISTOR, SIX_ANCHOR, SIX_CENTRE, TOL, TWR, USE, VIOLET, YELLOW,
+                     fake_opener, opened)
 from xdesk import E2EError, check, geometry, report_failure, run, type_text, wait_for
 
 BAND4_INSIDE = (409, 22)  # client point of band 4's first gold pixel (inside its edge)
@@ -261,6 +261,65 @@ def main():
         switch_bands(4)
         wait_for("four bands again", lambda: bands() == [YELLOW, VIOLET, BROWN, BROWN])
         steps.append("back to four bands")
+
+        # The markings window by Alt+S, the keyboard in its "Kod:": "01C", its "Użyj" clicked,
+        # then "Oporność -> Kolor" draws 10 kΩ 1 %: brown, black, orange, brown.
+        def markings_by_keys():
+            nonlocal key_retries
+            for attempt in range(3):
+                run("xdotool", "key", "--clearmodifiers", "--delay", "1", "alt+s")
+                try:
+                    return wait_for("the markings window",
+                                    lambda: grey_box(Output(output_window)), timeout=3.0)
+                except E2EError:
+                    if attempt == 2:
+                        raise
+                    key_retries += 1  # see open_by_keys
+
+        click(output_window, *in_client(OPOR))
+        markings = markings_by_keys()
+        check((markings[2] - markings[0] + 1, markings[3] - markings[1] + 1) == (380, 326),
+              f"markings window's client area {markings}")
+        type_text("01C")
+        use = (markings[0] + USE[1][0], markings[1] + USE[1][1])
+        face = (use[0] - 24, use[1])  # left of the caption: the button's grey face
+
+        def neutral_grey(rgb):
+            return rgb[0] == rgb[1] == rgb[2] and rgb[0] > 100
+        wait_for("its Użyj button", lambda: neutral_grey(Output(output_window).pixel(*face)))
+        click(output_window, *use)
+        # The compositor may have put it over the buttons of the main window: Esc in it (where
+        # the click left the keyboard) hides it first.
+        run("xdotool", "key", "--delay", "1", "Escape")
+        wait_for("the markings window to hide", lambda: grey_box(Output(output_window)) is None)
+        click(output_window, *in_client(OPOR_TO_KOLOR))
+        wait_for("bands brown, black, orange, brown",
+                 lambda: bands() == [BROWN, (0, 0, 0), ORANGE, BROWN])
+        steps.append("markings window by Alt+S: 01C, Użyj, Esc, Oporność -> Kolor")
+
+        # The resistor menu's last item shows it again with its code: Alt+1 there writes 10 kΩ
+        # over the "1" typed meanwhile, and Esc hides it.
+        replace_field(OPOR, "1")
+        before = Output(output_window)
+        click(output_window, *in_client(RESISTOR), button=3)
+        shown, box = open_menu(5, before, "the resistor menu")
+        click(output_window, box[0] + 40, box[3] - 11)
+        markings = wait_for("the markings window", lambda: grey_box(Output(output_window)))
+        for attempt in range(3):
+            run("xdotool", "key", "--clearmodifiers", "--delay", "1", "alt+1", "Escape")
+            try:
+                wait_for("the markings window to hide",
+                         lambda: grey_box(Output(output_window)) is None, timeout=3.0)
+                break
+            except E2EError:
+                if attempt == 2:
+                    raise
+                key_retries += 1  # see open_by_keys
+                click(output_window, markings[0] + 4, markings[1] + 4)
+        click(output_window, *in_client(OPOR_TO_KOLOR))
+        wait_for("bands brown, black, orange, brown",
+                 lambda: bands() == [BROWN, (0, 0, 0), ORANGE, BROWN])
+        steps.append("markings window by the resistor menu, its code kept, Alt+1, Esc")
 
         click(output_window, *in_client(ABOUT))
         about = wait_for("the about window", lambda: grey_box(Output(output_window)))
