@@ -437,7 +437,7 @@ void BandCountTest::resistorMenuFromKeyboard()
         captions << action->text();
     QCOMPARE(captions,
         QStringList({QStringLiteral("&4 paski"), QStringLiteral("&5 pasków"),
-            QStringLiteral("&6 pasków")}));
+            QStringLiteral("&6 pasków"), QString(), QStringLiteral("&Oznaczenia SMD i RKM...")}));
 
     // Esc closes it with nothing changed, and the focus comes back.
     QTest::keyClick(menu, Qt::Key_Down);
@@ -706,7 +706,8 @@ void BandCountTest::nearestValue()
         auto *others = menu->findChild<QMenu *>(QStringLiteral("OtherSeries"));
         QVERIFY(others);
         QCOMPARE(menu->actions().value(1), others->menuAction());
-        QVERIFY(menu->actions().value(2)->isSeparator());
+        QCOMPARE(menu->actions().value(2)->objectName(), QStringLiteral("Markings"));
+        QVERIFY(menu->actions().value(3)->isSeparator());
         QStringList series;
         for (const QAction *action : others->actions())
             series << action->text();
