@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// BandPlacements and SpreadNames: the placement tables of the bands, one row per band shown,
-// and the names under them laid out for five and six bands.
+// BandLayoutOf and SpreadNames: the placement tables of the bands, one row per position shown,
+// and the names under them spread where they have no fixed places.
 #include "app/band_layout.h"
 
 #include <algorithm>
@@ -12,53 +12,63 @@ namespace {
 // The digits and the multiplier stand on the body (113 high), the tolerance and the
 // coefficient on the right end cap (135 high); each panel sits one pixel below its carrier's
 // top edge. The body starts at client x 156, the cap at 393.
-constexpr QRect kBody(int clientX)
+constexpr QRect onBody(int clientX)
 {
     return {clientX - 156, 1, 25, 113};
 }
-constexpr QRect kCap(int clientX)
+constexpr QRect onCap(int clientX)
 {
     return {clientX - 393, 1, 25, 135};
 }
 
 constexpr BandPlacement kFourBands[] = {
-    {kFirstDigitBand, kBody(172), {64, 2}, 180},
-    {kSecondDigitBand, kBody(220), {136, 2}, 230},
-    {kMultiplierBand, kBody(268), {216, 2}, 280},
-    {kToleranceBand, kCap(408), {328, 2}, 420},
+    {onBody(172), {64, 2}, 180},
+    {onBody(220), {136, 2}, 230},
+    {onBody(268), {216, 2}, 280},
+    {onCap(408), {328, 2}, 420},
 };
 
 // With five and six bands the names are laid out by SpreadNames, so they have no fixed place.
 constexpr BandPlacement kFiveBands[] = {
-    {kFirstDigitBand, kBody(172), {}, 180},
-    {kSecondDigitBand, kBody(220), {}, 230},
-    {kThirdDigitBand, kBody(268), {}, 280},
-    {kMultiplierBand, kBody(316), {}, 328},
-    {kToleranceBand, kCap(408), {}, 420},
+    {onBody(172), {}, 180},
+    {onBody(220), {}, 230},
+    {onBody(268), {}, 280},
+    {onBody(316), {}, 328},
+    {onCap(408), {}, 420},
 };
 
 constexpr BandPlacement kSixBands[] = {
-    {kFirstDigitBand, kBody(172), {}, 180},
-    {kSecondDigitBand, kBody(220), {}, 230},
-    {kThirdDigitBand, kBody(268), {}, 280},
-    {kMultiplierBand, kBody(316), {}, 328},
-    {kToleranceBand, kCap(408), {}, 420},
-    {kCoefficientBand, kCap(441), {}, 453},
+    {onBody(172), {}, 180},
+    {onBody(220), {}, 230},
+    {onBody(268), {}, 280},
+    {onBody(316), {}, 328},
+    {onCap(408), {}, 420},
+    {onCap(441), {}, 453},
+};
+
+constexpr BandLayout kLayouts[] = {
+    {4, kFourBands, true},
+    {5, kFiveBands, false},
+    {6, kSixBands, false},
 };
 
 } // namespace
 
-std::span<const BandPlacement> BandPlacements(int bandCount)
+const BandLayout *BandLayoutOf(int bandCount)
 {
-    switch (bandCount) {
-    case 4:
-        return kFourBands;
-    case 5:
-        return kFiveBands;
-    case 6:
-        return kSixBands;
+    for (const BandLayout &layout : kLayouts) {
+        if (layout.count == bandCount)
+            return &layout;
     }
-    return {};
+    return nullptr;
+}
+
+const BandPlacement *PlacementAt(int bandCount, int position)
+{
+    const BandLayout *layout = BandLayoutOf(bandCount);
+    if (!layout || position < 1 || std::size_t(position) > layout->places.size())
+        return nullptr;
+    return &layout->places[std::size_t(position - 1)];
 }
 
 std::optional<std::vector<int>> SpreadNames(

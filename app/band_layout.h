@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// BandPlacements and SpreadNames: where each band that the resistor shows is drawn, left to
-// right: its panel, its name under the resistor and the anchor of its colour menu.
+// BandLayoutOf and SpreadNames: where each position that the resistor shows is drawn, left to
+// right: its panel, its name under the resistor and the anchor of its colour menu. Which band
+// stands at a position is the model's (BandAt).
 #pragma once
 
 #include "model/colour_code.h"
@@ -15,19 +16,29 @@
 
 struct BandPlacement
 {
-    BandNumber band;
     QRect panel;     // in the client area of the part of the resistor that carries the band
-    QPoint label;    // the name's top-left corner in the name strip GradPan6, with four bands
+    QPoint label;    // the name's top-left corner in the name strip GradPan6, if fixed
     int menuAnchorX; // from the outer frame's left edge
+};
+
+// The pictures of one band count: a placement per position from the left, and whether the
+// names stand at their fixed places or are spread under their bands by SpreadNames.
+struct BandLayout
+{
+    int count;
+    std::span<const BandPlacement> places;
+    bool fixedNamePlaces;
 };
 
 // Every band menu opened by a left click has its top-left corner this far below the top of
 // the window's outer frame.
 constexpr int kMenuAnchorY = 80;
 
-// The bands shown for a count of bands, from the left; empty for a count the window does not
-// draw.
-std::span<const BandPlacement> BandPlacements(int bandCount);
+// The layout of a count of bands; nullptr for a count the window does not draw.
+const BandLayout *BandLayoutOf(int bandCount);
+
+// The placement of the band at `position` (1 = leftmost); nullptr outside the layout.
+const BandPlacement *PlacementAt(int bandCount, int position);
 
 // The left edges of names of the given widths, each centred under its band's centre where it
 // can be, moved apart just enough that no two come closer than `gap` pixels and none leaves

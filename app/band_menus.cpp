@@ -47,8 +47,8 @@ QIcon SwatchIcon(TColor colour)
 void TForm1::createBandMenus()
 {
     m_menuStyle = CreateXpMenuStyle(this);
-    for (const BandPlacement &place : BandPlacements(m_state.BandCount))
-        createBandMenu(place.band);
+    for (int position = 1; position <= m_state.BandCount; ++position)
+        createBandMenu(BandAt(m_state.BandCount, position));
 }
 
 // The band's menu with its items, made when the band is first shown.

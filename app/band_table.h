@@ -7,7 +7,7 @@
 #include "app/main_window.h"
 
 // What a band is: its number, the members that hold its panel, name and menu, the part of
-// the resistor that carries it and the handler of a left click.
+// the resistor that carries it.
 struct BandRow
 {
     BandNumber band;
@@ -18,22 +18,21 @@ struct BandRow
     QMenu *TForm1::*menu;
     const char *menuName;
     TGradPan *TForm1::*carrier;
-    void (TForm1::*click)();
 };
 
 inline constexpr BandRow kBandRows[] = {
     {kFirstDigitBand, &TForm1::p1, "p1", &TForm1::c1, "c1", &TForm1::PopupMenu1, "PopupMenu1",
-        &TForm1::GradPan1, &TForm1::p1Click},
+        &TForm1::GradPan1},
     {kSecondDigitBand, &TForm1::p2, "p2", &TForm1::c2, "c2", &TForm1::PopupMenu2, "PopupMenu2",
-        &TForm1::GradPan1, &TForm1::p2Click},
+        &TForm1::GradPan1},
     {kMultiplierBand, &TForm1::p3, "p3", &TForm1::c3, "c3", &TForm1::PopupMenu3, "PopupMenu3",
-        &TForm1::GradPan1, &TForm1::p3Click},
+        &TForm1::GradPan1},
     {kToleranceBand, &TForm1::p4, "p4", &TForm1::c4, "c4", &TForm1::PopupMenu4, "PopupMenu4",
-        &TForm1::GradPan3, &TForm1::p4Click},
+        &TForm1::GradPan3},
     {kThirdDigitBand, &TForm1::p5, "p5", &TForm1::c5, "c5", &TForm1::PopupMenu5, "PopupMenu5",
-        &TForm1::GradPan1, &TForm1::p5Click},
+        &TForm1::GradPan1},
     {kCoefficientBand, &TForm1::p6, "p6", &TForm1::c6, "c6", &TForm1::PopupMenu6, "PopupMenu6",
-        &TForm1::GradPan3, &TForm1::p6Click},
+        &TForm1::GradPan3},
 };
 
 // The row of a band; nullptr for a band the window does not have.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bands of TForm1: the panels p1..p6 and their names c1..c6 made from the band table,
-// their placement for 4, 5 or 6 bands, the lookups by band, p1Click..p6Click and the anchors.
+// their placement for each count, the lookups by band, p1Click..p4Click and the anchors.
 #include "app/main_window.h"
 
 #include "app/band_layout.h"
@@ -9,6 +9,7 @@
 #include "app/fonts.h"
 #include "components/grad_panel.h"
 #include "components/panel_base.h"
+#include "model/band_counts.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -17,8 +18,8 @@
 
 void TForm1::createBands()
 {
-    for (const BandPlacement &place : BandPlacements(4))
-        createBand(place.band);
+    for (int position = 1; position <= m_state.BandCount; ++position)
+        createBand(BandAt(m_state.BandCount, position));
 }
 
 // The band's panel on its part of the resistor and its name in the strip below, showing what
@@ -52,7 +53,7 @@ void TForm1::setBandCount(int count)
     if (count == m_state.BandCount || !SetBandCount(m_state, count))
         return;
     placeBands();
-    showTwr(count == 6);
+    showTwr(FindBandCount(count)->coefficient);
     keyBands();
 }
 
@@ -60,11 +61,9 @@ void TForm1::setBandCount(int count)
 // the names under them.
 void TForm1::placeBands()
 {
-    const auto shown = BandPlacements(m_state.BandCount);
     for (const BandRow &row : kBandRows) {
-        const auto place = std::find_if(shown.begin(), shown.end(),
-            [&row](const BandPlacement &p) { return p.band == row.band; });
-        if (place == shown.end()) {
+        const BandPlacement *place = PlacementAt(m_state.BandCount, positionOf(row.band));
+        if (!place) {
             if (TPanel *panel = this->*row.panel) {
                 panel->hide();
                 (this->*row.label)->hide();
@@ -85,10 +84,13 @@ void TForm1::placeBands()
 
 void TForm1::placeNames()
 {
-    const auto shown = BandPlacements(m_state.BandCount);
-    if (m_state.BandCount == 4) {
-        for (const BandPlacement &place : shown) {
-            QLabel *label = bandLabel(place.band);
+    const BandLayout *layout = BandLayoutOf(m_state.BandCount);
+    if (!layout)
+        return;
+    if (layout->fixedNamePlaces) {
+        for (int position = 1; position <= layout->count; ++position) {
+            const BandPlacement &place = layout->places[std::size_t(position - 1)];
+            QLabel *label = bandLabel(BandAt(layout->count, position));
             label->setFont(font());
             GradPan6->placeChild(label, place.label.x(), place.label.y(), 0, 13);
             label->adjustSize();
@@ -100,10 +102,12 @@ void TForm1::placeNames()
     const int stripLeft = GradPan6->x() + GradPan6->clientOrigin().x();
     std::vector<double> centres;
     std::vector<QLabel *> labels;
-    for (const BandPlacement &place : shown) {
-        const int panelLeft = bandPanel(place.band)->mapTo(this, QPoint(0, 0)).x();
-        centres.push_back(panelLeft - stripLeft + place.panel.width() / 2.0);
-        labels.push_back(bandLabel(place.band));
+    for (int position = 1; position <= layout->count; ++position) {
+        const BandNumber band = BandAt(layout->count, position);
+        const int panelLeft = bandPanel(band)->mapTo(this, QPoint(0, 0)).x();
+        centres.push_back(
+            panelLeft - stripLeft + layout->places[std::size_t(position - 1)].panel.width() / 2.0);
+        labels.push_back(bandLabel(band));
     }
     QFont names = font();
     for (int size = font().pixelSize(); size >= 1; --size) {
@@ -155,25 +159,19 @@ BandNumber TForm1::bandOfPanel(const QObject *panel) const
 // Where the band stands from the left with the current count; 0 when it is not shown.
 int TForm1::positionOf(BandNumber band) const
 {
-    for (int position = 1; position <= m_state.BandCount; ++position) {
-        if (BandAt(m_state.BandCount, position) == band)
-            return position;
-    }
-    return 0;
+    return PositionOf(m_state.BandCount, band);
 }
 
 QPoint TForm1::menuAnchor(BandNumber band) const
 {
-    for (const BandPlacement &place : BandPlacements(m_state.BandCount)) {
-        if (place.band != band)
-            continue;
-        // A point of the outer frame taken through the window's own mapping, at the moment of
-        // the click: Wayland reports no screen position of a window, but places a pop-up
-        // relative to its parent in these same coordinates.
-        const QPoint frameOffset = geometry().topLeft() - frameGeometry().topLeft();
-        return mapToGlobal(QPoint(place.menuAnchorX, kMenuAnchorY) - frameOffset);
-    }
-    return {};
+    const BandPlacement *place = PlacementAt(m_state.BandCount, positionOf(band));
+    if (!place)
+        return {};
+    // A point of the outer frame taken through the window's own mapping, at the moment of the
+    // click: Wayland reports no screen position of a window, but places a pop-up relative to
+    // its parent in these same coordinates.
+    const QPoint frameOffset = geometry().topLeft() - frameGeometry().topLeft();
+    return mapToGlobal(QPoint(place->menuAnchorX, kMenuAnchorY) - frameOffset);
 }
 
 void TForm1::openBandMenu(BandNumber band, const QPoint &screenPos)
@@ -184,8 +182,7 @@ void TForm1::openBandMenu(BandNumber band, const QPoint &screenPos)
 
 void TForm1::clickBand(BandNumber band)
 {
-    if (const BandRow *row = BandRowOf(band))
-        (this->*row->click)();
+    openBandMenu(band, menuAnchor(band));
 }
 
 void TForm1::p1Click()
@@ -206,14 +203,4 @@ void TForm1::p3Click()
 void TForm1::p4Click()
 {
     openBandMenu(kToleranceBand, menuAnchor(kToleranceBand));
-}
-
-void TForm1::p5Click()
-{
-    openBandMenu(kThirdDigitBand, menuAnchor(kThirdDigitBand));
-}
-
-void TForm1::p6Click()
-{
-    openBandMenu(kCoefficientBand, menuAnchor(kCoefficientBand));
 }

@@ -52,13 +52,11 @@ void TForm1::createKeyboardAccess()
 // reader, "Pasek N: <colour>".
 void TForm1::keyBands()
 {
-    const auto shown = BandPlacements(m_state.BandCount);
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const BandNumber band = shown[i].band;
+    for (int position = 1; position <= m_state.BandCount; ++position) {
+        const BandNumber band = BandAt(m_state.BandCount, position);
         TPanel *panel = bandPanel(band);
         if (!panel)
             continue;
-        const int position = int(i) + 1;
         SetPanelMenuOpener(
             panel, [this, band] { openBandMenuFromKeyboard(band); },
             QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + position)));

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 
 #include "app/about/about_window.h"
+#include "app/band_layout.h"
 #include "app/fonts.h"
 #include "app/window_hints.h"
 #include "components/accessibility.h"
@@ -210,7 +211,8 @@ void TForm1::setLabelCaption(BandNumber band, const std::string &caption)
     if (QLabel *label = bandLabel(band)) {
         setAutoSizedCaption(label, colourName);
         nameBandPanel(band, colourName);
-        if (m_state.BandCount != 4 && positionOf(band) != 0)
+        const BandLayout *layout = BandLayoutOf(m_state.BandCount);
+        if (layout && !layout->fixedNamePlaces && positionOf(band) != 0)
             placeNames(); // a name of another width moves its neighbours
     }
 }

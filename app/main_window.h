@@ -90,8 +90,8 @@ public:
     void Kolor(BandNumber band, ColourCode code);
     const BandState &bandState() const { return m_state; }
 
-    // How many bands the resistor shows: 4, 5 or 6. Switching keeps every band's colour and
-    // every field's text; any other count changes nothing.
+    // How many bands the resistor shows, a count of kBandCounts. Switching keeps every band's
+    // colour and every field's text; any other count changes nothing.
     int bandCount() const { return m_state.BandCount; }
     void setBandCount(int count);
 
@@ -105,6 +105,8 @@ public:
     QMenu *bandMenu(BandNumber band) const;
     // Where a left click opens the band's menu: fixed points of the outer frame.
     QPoint menuAnchor(BandNumber band) const;
+    // Opens the band's menu as a left click on its panel does, if the count shows the band.
+    void clickBand(BandNumber band);
 
     // BandView
     void setPanelColor(BandNumber band, TColor color) override;
@@ -126,8 +128,6 @@ public:
     void p2Click();
     void p3Click();
     void p4Click();
-    void p5Click();
-    void p6Click();
 
     // Replaces the text of Opor with the nearest value of `series`, or of the series that Tol
     // implies, as one edit that undo takes back; an error goes to the error box.
@@ -176,7 +176,6 @@ private:
     void showOporMenu(const QPoint &pos);
     BandNumber bandOfPanel(const QObject *panel) const;
     int positionOf(BandNumber band) const;
-    void clickBand(BandNumber band);
     void openBandMenuFromKeyboard(BandNumber band);
     void nameBandPanel(BandNumber band, const QString &colourName);
     void takeBackActivation();

@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The resistor menu ResistorMenu ("4 paski", "5 pasków", "6 pasków", "Oznaczenia SMD i RKM..."),
-// opened by a right click on the resistor or Alt+R, and the temperature coefficient box Twr that
-// six bands show.
+// The resistor menu ResistorMenu, one item per row of kBandCounts ("4 paski", ...) and last
+// "Oznaczenia SMD i RKM...", opened by a right click on the resistor or Alt+R, and the
+// temperature coefficient box Twr that six bands show.
 #include "app/main_window.h"
 
 #include "app/xp_menu.h"
 #include "components/accessibility.h"
 #include "components/grad_panel.h"
+#include "model/band_counts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -18,20 +19,25 @@
 
 namespace {
 
-struct CountItem
-{
-    int count;
-    const char *caption;
-};
-constexpr CountItem kCountItems[] = {{4, "4 paski"}, {5, "5 pasków"}, {6, "6 pasków"}};
+// The property of a resistor menu action that holds its count.
+constexpr const char *kCountProperty = "bandCount";
 
 QString captionOf(int count)
 {
-    for (const CountItem &item : kCountItems) {
-        if (item.count == count)
-            return QString::fromUtf8(item.caption);
+    const BandCountInfo *info = FindBandCount(count);
+    return info ? QString::fromUtf8(info->caption) : QString();
+}
+
+// "4, 5 albo 6 pasków": the counts of kBandCounts as the tool tip lists them.
+QString countList()
+{
+    QString list;
+    for (std::size_t i = 0; i < kBandCounts.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == kBandCounts.size() ? QStringLiteral(" albo ") : QStringLiteral(", ");
+        list += QString::number(kBandCounts[i].count);
     }
-    return {};
+    return list + QStringLiteral(" pasków");
 }
 
 } // namespace
@@ -40,7 +46,7 @@ void TForm1::createResistorMenu()
 {
     // Only the tool tip and the ways in are set up here; the menu itself is made when it is
     // first opened, so start-up does not pay for it.
-    const QString tip = QStringLiteral("Prawy przycisk myszy lub Alt+R: 4, 5 albo 6 pasków");
+    const QString tip = QStringLiteral("Prawy przycisk myszy lub Alt+R: ") + countList();
     for (TGradPan *part : {GradPan4, GradPan2, GradPan1, GradPan3, GradPan5}) {
         part->setToolTip(tip);
         part->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -53,7 +59,6 @@ void TForm1::createResistorMenu()
     auto *shortcut = new QShortcut(keys, this);
     connect(shortcut, &QShortcut::activated, this, fromKeyboard);
     SetPanelMenuOpener(GradPan1, fromKeyboard, keys);
-    nameResistor();
 }
 
 void TForm1::openResistorMenu(const QPoint &screenPos, bool fromKeyboard)
@@ -63,11 +68,13 @@ void TForm1::openResistorMenu(const QPoint &screenPos, bool fromKeyboard)
         ResistorMenu->setObjectName(QStringLiteral("ResistorMenu"));
         DressXpMenu(ResistorMenu, m_menuStyle);
         auto *group = new QActionGroup(ResistorMenu);
-        for (const CountItem &item : kCountItems) {
+        for (const BandCountInfo &item : kBandCounts) {
             const QString caption = QString::fromUtf8(item.caption);
             auto *action = new QAction(caption, ResistorMenu);
             action->setObjectName(QStringLiteral("Paski%1").arg(item.count));
             action->setData(caption);
+            // The count travels with its action, so a separator or a new item cannot shift it.
+            action->setProperty(kCountProperty, item.count);
             action->setCheckable(true);
             group->addAction(action);
             // Queued, so the switch happens once the menu has closed.
@@ -88,13 +95,13 @@ void TForm1::openResistorMenu(const QPoint &screenPos, bool fromKeyboard)
         connect(ResistorMenu, &QMenu::aboutToHide, this, &TForm1::takeBackActivation,
             Qt::QueuedConnection);
     }
-    const QList<QAction *> actions = ResistorMenu->actions();
     QAction *current = nullptr;
-    for (qsizetype i = 0; i < qsizetype(std::size(kCountItems)); ++i) {
-        const bool isCurrent = kCountItems[i].count == m_state.BandCount;
-        actions[i]->setChecked(isCurrent);
+    for (QAction *action : ResistorMenu->actions()) {
+        const QVariant count = action->property(kCountProperty);
+        const bool isCurrent = count.isValid() && count.toInt() == m_state.BandCount;
+        action->setChecked(isCurrent);
         if (isCurrent)
-            current = actions[i];
+            current = action;
     }
     ResistorMenu->popup(screenPos);
     if (fromKeyboard && current)

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Benchmarks of the model: FormatNumber, ParseNumber, a whole resistance-to-colour conversion
-// and the nearest standard value, each beside the C library's nearest equivalent on the same
-// inputs.
+// Benchmarks of the model: FormatNumber, ParseNumber, a whole resistance-to-colour conversion,
+// the nearest standard value, reading a marking and writing the four markings, each beside the
+// C library's nearest equivalent on the same inputs.
 #include "model/conversions.h"
+#include "model/markings.h"
 #include "model/memory_view.h"
 #include "model/number_text.h"
 #include "model/standard_values.h"
@@ -171,5 +172,72 @@ void BM_strtold_log10_snprintf_nearest(benchmark::State &state)
     }
 }
 BENCHMARK(BM_strtold_log10_snprintf_nearest);
+
+// Codes as printed on parts: RKM with and without a tolerance letter, a code with two
+// readings, EIA-96, three and four digits, a zero link and one without a reading.
+constexpr std::array<const char *, 8> kCodes = {
+    "4K7",
+    "R47J",
+    "47R",
+    "01C",
+    "472",
+    "4992",
+    "0",
+    "4K7X",
+};
+
+// "kod": every reading of a code.
+void BM_ReadMarking(benchmark::State &state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadMarking(kCodes[i++ % kCodes.size()]));
+    }
+}
+BENCHMARK(BM_ReadMarking);
+
+// The C library reading the same codes as far as it can: the leading number.
+void BM_strtold_codes(benchmark::State &state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::strtold(kCodes[i++ % kCodes.size()], nullptr));
+    }
+}
+BENCHMARK(BM_strtold_codes);
+
+// Values with every marking, with some, and with none (too many digits, negative).
+constexpr std::array<Extended, 8> kMarkedValues = {
+    4700.0L,
+    4750.0L,
+    49.9L,
+    0.47L,
+    1.0L,
+    990000000.0L,
+    123456.789L,
+    -47.0L,
+};
+
+// "oznaczenia": the four markings of a value, with a tolerance letter.
+void BM_MarkingsOf(benchmark::State &state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MarkingsOf(kMarkedValues[i++ % kMarkedValues.size()], "+- 5% J"));
+    }
+}
+BENCHMARK(BM_MarkingsOf);
+
+// The C library writing the same values once, as "%.15Lg".
+void BM_snprintf_Lg_marked_values(benchmark::State &state)
+{
+    std::size_t i = 0;
+    char text[64];
+    for (auto _ : state) {
+        std::snprintf(text, sizeof text, "%.15Lg", kMarkedValues[i++ % kMarkedValues.size()]);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_snprintf_Lg_marked_values);
 
 } // namespace

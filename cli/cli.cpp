@@ -4,6 +4,7 @@
 // output contract for four, five and six bands, and the markings of a part.
 #include "cli/cli.h"
 
+#include "model/band_counts.h"
 #include "model/conversion_error.h"
 #include "model/conversions.h"
 #include "model/markings.h"
@@ -11,55 +12,162 @@
 #include "model/rkm_code.h"
 #include "model/standard_values.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <langinfo.h>
 #include <locale.h>
 #include <optional>
 #include <ostream>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 namespace {
 
-constexpr const char *kUsage
-    = "Użycie: pasmik-cli [--separator ZNAK] [KROK]...\n"
-      "Odtwarza kroki użytkownika w głównym oknie Pasmika i wypisuje stan po ostatnim kroku.\n"
-      "\n"
-      "Kroki:\n"
-      "  paski N          ustawia liczbę pasków N: 4 (jak na starcie), 5 albo 6\n"
-      "  kolor PASEK KOD  wybiera kolor paska jak pozycja menu paska (PASEK liczony od lewej,\n"
-      "                   do liczby pasków; KOD 0-11: 0 srebrny, 1 złoty, 2 czarny ... 11 biały;\n"
-      "                   inne są pomijane)\n"
-      "  opor TEKST       wpisuje TEKST w pole oporności\n"
-      "  tol TEKST        wpisuje lub wybiera TEKST w polu tolerancji\n"
-      "  twr TEKST        wpisuje lub wybiera TEKST w polu współczynnika temperaturowego\n"
-      "  szereg [SZEREG]  zastępuje oporność najbliższą wartością szeregu SZEREG (E3, E6, E12,\n"
-      "                   E24, E48, E96, E192), a bez niego szeregu, który wynika z tolerancji\n"
-      "  to-ohms          naciska \"Kolor -> Oporność\"\n"
-      "  to-colours       naciska \"Oporność -> Kolor\"\n"
-      "  kod TEKST        odczytuje TEKST jak kod nadrukowany na rezystorze (RKM 4K7, EIA-96 01C,\n"
-      "                   3 lub 4 cyfry 472 i 4701, zworka 0) i wypisuje w tym miejscu wiersz\n"
-      "                   odczyt=OMY;TOLERANCJA;RODZAJ dla każdego odczytu\n"
-      "  uzyj N           wpisuje odczyt N (od 1) ostatniego kroku kod w pole oporności, a jego\n"
-      "                   tolerancję, gdy kod ją podaje, w pole tolerancji\n"
-      "  oznaczenia       wypisuje w tym miejscu oznaczenia oporności z pola: wiersze RKM=,\n"
-      "                   SMD3=, SMD4= i EIA96=, puste, gdy wartość nie ma takiego oznaczenia\n"
-      "Pole oporności przyjmuje liczbę albo kod RKM bez litery tolerancji (4K7, R47, 4m7).\n"
-      "\n"
-      "Opcje (przed pierwszym krokiem):\n"
-      "  --separator ZNAK separator dziesiętny; domyślnie z ustawień regionalnych (LC_NUMERIC)\n"
-      "  --help           wypisuje tę pomoc\n"
-      "  --version        wypisuje wersję programu\n"
-      "\n"
-      "Wynik: przy każdym błędzie konwersji wiersz error=TEKST, wiersze kroków kod i oznaczenia\n"
-      "w miejscu kroku, na końcu wiersze NAZWA=WARTOŚĆ.\n"
-      "4 paski, 15 wierszy: p1..p4, c1..c4, FirstDigit, SecondDigit, Multiplier, ToleranceText,\n"
-      "Opor, Tol, k.\n"
-      "5 pasków, 18 wierszy: p1..p5, c1..c5, FirstDigit, SecondDigit, ThirdDigit, Multiplier,\n"
-      "ToleranceText, Opor, Tol, k.\n"
-      "6 pasków, 22 wiersze: p1..p6, c1..c6, FirstDigit, SecondDigit, ThirdDigit, Multiplier,\n"
-      "ToleranceText, CoefficientText, Opor, Tol, Twr, k.\n"
-      "Kod wyjścia: 0, gdy wszystkie kroki dało się odczytać; 2 przy błędzie wywołania.\n";
+// Words joined as a sentence lists them: "a, b albo c", or with `last` ", " a plain list.
+std::string joined(const std::vector<std::string> &words, const char *last = " albo ")
+{
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == words.size() ? last : ", ";
+        text += words[i];
+    }
+    return text;
+}
+
+std::vector<std::string> countWords(bool markStart)
+{
+    std::vector<std::string> words;
+    for (const BandCountInfo &info : kBandCounts) {
+        words.push_back(std::to_string(info.count));
+        if (markStart && info.count == kStartBandCount)
+            words.back() += " (jak na starcie)";
+    }
+    return words;
+}
+
+std::vector<std::string> seriesWords()
+{
+    std::vector<std::string> words;
+    for (const ESeries series : kAllSeries)
+        words.emplace_back(SeriesName(series));
+    return words;
+}
+
+// Characters, not bytes, for the width of a line of the usage text.
+std::size_t displayWidth(const std::string &text)
+{
+    std::size_t width = 0;
+    for (const char c : text)
+        width += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return width;
+}
+
+// `words` filled into lines of at most 89 characters, each line after the first starting
+// with `indent`; the first line starts with `first`.
+std::string wrapped(const std::string &first, const std::string &indent, const std::string &text)
+{
+    constexpr std::size_t kWidth = 89;
+    std::string out = first, line = first;
+    bool lineHasWord = false;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string word = text.substr(at, end - at);
+        at = end + 1;
+        if (lineHasWord && displayWidth(line) + 1 + displayWidth(word) > kWidth) {
+            out += '\n' + indent;
+            line = indent;
+            lineHasWord = false;
+        }
+        if (lineHasWord) {
+            out += ' ';
+            line += ' ';
+        }
+        out += word;
+        line += word;
+        lineHasWord = true;
+    }
+    return out + '\n';
+}
+
+// "wiersze" after 2, 3, 4, 22 ..., "wierszy" after 5 .. 21, 25 ...
+std::string lineCountWord(std::size_t lines)
+{
+    const std::size_t ones = lines % 10, tens = lines % 100 / 10;
+    return std::to_string(lines) + (ones >= 2 && ones <= 4 && tens != 1 ? " wiersze" : " wierszy");
+}
+
+std::size_t stateLineCount(const BandCountInfo &info)
+{
+    std::size_t n = 0;
+    while (n < info.stateLines.size() && info.stateLines[n])
+        ++n;
+    return n;
+}
+
+// The output contract of one count: "4 paski, 15 wierszy: p1..p4, c1..c4, FirstDigit, ...".
+std::string outputUsage(const BandCountInfo &info)
+{
+    const std::string last = std::to_string(info.count);
+    const std::size_t lines = 2 * static_cast<std::size_t>(info.count) + stateLineCount(info);
+    std::string text = std::string(info.caption) + ", " + lineCountWord(lines) + ": p1..p" + last
+        + ", c1..c" + last;
+    for (std::size_t i = 0; i < stateLineCount(info); ++i)
+        text += std::string(", ") + info.stateLines[i];
+    return wrapped("", "", text + ".");
+}
+
+std::string usage()
+{
+    std::string text
+        = "Użycie: pasmik-cli [--separator ZNAK] [KROK]...\n"
+          "Odtwarza kroki użytkownika w głównym oknie Pasmika i wypisuje stan po ostatnim kroku.\n"
+          "\n"
+          "Kroki:\n"
+          "  paski N          ustawia liczbę pasków N: "
+        + joined(countWords(true))
+        + "\n"
+          "  kolor PASEK KOD  wybiera kolor paska jak pozycja menu paska (PASEK liczony od lewej,\n"
+          "                   do liczby pasków; KOD 0-11: 0 srebrny, 1 złoty, 2 czarny ... 11 "
+          "biały;\n"
+          "                   inne są pomijane)\n"
+          "  opor TEKST       wpisuje TEKST w pole oporności\n"
+          "  tol TEKST        wpisuje lub wybiera TEKST w polu tolerancji\n"
+          "  twr TEKST        wpisuje lub wybiera TEKST w polu współczynnika temperaturowego\n"
+        + wrapped("  szereg [SZEREG]  ", std::string(19, ' '),
+            "zastępuje oporność najbliższą wartością szeregu SZEREG (" + joined(seriesWords(), ", ")
+                + "), a bez niego szeregu, który wynika z tolerancji")
+        + "  to-ohms          naciska \"Kolor -> Oporność\"\n"
+          "  to-colours       naciska \"Oporność -> Kolor\"\n"
+        + wrapped("  kod TEKST        ", std::string(19, ' '),
+            "odczytuje TEKST jak kod nadrukowany na rezystorze (RKM 4K7, EIA-96 01C, 3 lub 4 cyfry "
+            "472 i 4701, zworka 0) i wypisuje w tym miejscu wiersz odczyt=OMY;TOLERANCJA;RODZAJ "
+            "dla każdego odczytu")
+        + wrapped("  uzyj N           ", std::string(19, ' '),
+            "wpisuje odczyt N (od 1) ostatniego kroku kod w pole oporności, a jego tolerancję, gdy "
+            "kod ją podaje, w pole tolerancji")
+        + wrapped("  oznaczenia       ", std::string(19, ' '),
+            "wypisuje w tym miejscu oznaczenia oporności z pola: wiersze RKM=, SMD3=, SMD4= i "
+            "EIA96=, puste, gdy wartość nie ma takiego oznaczenia")
+        + "Pole oporności przyjmuje liczbę albo kod RKM bez litery tolerancji (4K7, R47, 4m7).\n"
+          "\n"
+          "Opcje (przed pierwszym krokiem):\n"
+          "  --separator ZNAK separator dziesiętny; domyślnie z ustawień regionalnych "
+          "(LC_NUMERIC)\n"
+          "  --help           wypisuje tę pomoc\n"
+          "  --version        wypisuje wersję programu\n"
+          "\n"
+        + wrapped("", "",
+            "Wynik: przy każdym błędzie konwersji wiersz error=TEKST, wiersze kroków kod i "
+            "oznaczenia w miejscu kroku, na końcu wiersze NAZWA=WARTOŚĆ.");
+    for (const BandCountInfo &info : kBandCounts)
+        text += outputUsage(info);
+    return text
+        + "Kod wyjścia: 0, gdy wszystkie kroki dało się odczytać; 2 przy błędzie wywołania.\n";
+}
 
 // A position counted from the left among the bands shown.
 struct KolorStep
@@ -262,11 +370,12 @@ PaskiStep readPaski(Arguments &args, const std::string &step)
 {
     const std::string &count = args.take(step, "N");
     // Only the bare words: a count is picked, not computed.
-    for (int n = kMinBands; n <= kMaxBands; ++n) {
-        if (count == std::to_string(n))
-            return {n};
+    for (const BandCountInfo &info : kBandCounts) {
+        if (count == std::to_string(info.count))
+            return {info.count};
     }
-    throw UsageError {"N musi być słowem 4, 5 albo 6, podano '" + count + "'"};
+    throw UsageError {
+        "N musi być słowem " + joined(countWords(false)) + ", podano '" + count + "'"};
 }
 
 SzeregStep readSzereg(Arguments &args, const std::string &)
@@ -277,7 +386,7 @@ SzeregStep readSzereg(Arguments &args, const std::string &)
     if (const std::optional<ESeries> series = SeriesFromName(name))
         return {series};
     throw UsageError {
-        "SZEREG musi być słowem E3, E6, E12, E24, E48, E96 albo E192, podano '" + name + "'"};
+        "SZEREG musi być słowem " + joined(seriesWords()) + ", podano '" + name + "'"};
 }
 
 // Digits only, 1 to 2147483647, without a sign or a leading zero: a reading is named as it
@@ -473,40 +582,39 @@ std::string hexColour(TColor colour)
     return text;
 }
 
-// The lines after the band lines, in the contract's order, each from the band count on
-// which it is printed.
+// The values of the lines after the band lines, by name; kBandCounts says which a count
+// prints, and in which order.
 struct StateLine
 {
-    const char *name;
-    int fromCount;
+    std::string_view name;
     std::string (*value)(const BandState &state, const MemoryView &view);
 };
 
 const StateLine kStateLines[] = {
-    {"FirstDigit", 4,
+    {"FirstDigit",
         [](const BandState &state, const MemoryView &) {
             return std::to_string(state.FirstDigit);
         }},
-    {"SecondDigit", 4,
+    {"SecondDigit",
         [](const BandState &state, const MemoryView &) {
             return std::to_string(state.SecondDigit);
         }},
-    {"ThirdDigit", 5,
+    {"ThirdDigit",
         [](const BandState &state, const MemoryView &) {
             return std::to_string(state.ThirdDigit);
         }},
-    {"Multiplier", 4,
+    {"Multiplier",
         [](const BandState &state, const MemoryView &) {
             return FormatNumber(state.Multiplier, U'.');
         }},
-    {"ToleranceText", 4,
+    {"ToleranceText",
         [](const BandState &state, const MemoryView &) { return state.ToleranceText; }},
-    {"CoefficientText", 6,
+    {"CoefficientText",
         [](const BandState &state, const MemoryView &) { return state.CoefficientText; }},
-    {"Opor", 4, [](const BandState &, const MemoryView &view) { return view.opor; }},
-    {"Tol", 4, [](const BandState &, const MemoryView &view) { return view.tol; }},
-    {"Twr", 6, [](const BandState &, const MemoryView &view) { return view.twr; }},
-    {"k", 4, [](const BandState &, const MemoryView &view) { return view.k; }},
+    {"Opor", [](const BandState &, const MemoryView &view) { return view.opor; }},
+    {"Tol", [](const BandState &, const MemoryView &view) { return view.tol; }},
+    {"Twr", [](const BandState &, const MemoryView &view) { return view.twr; }},
+    {"k", [](const BandState &, const MemoryView &view) { return view.k; }},
 };
 
 void printState(std::ostream &out, const BandState &state, const MemoryView &view)
@@ -516,9 +624,12 @@ void printState(std::ostream &out, const BandState &state, const MemoryView &vie
         out << 'p' << position << '=' << hexColour(view.panel(BandAt(count, position))) << '\n';
     for (int position = 1; position <= count; ++position)
         out << 'c' << position << '=' << view.caption(BandAt(count, position)) << '\n';
-    for (const StateLine &line : kStateLines) {
-        if (count >= line.fromCount)
-            out << line.name << '=' << line.value(state, view) << '\n';
+    const BandCountInfo *info = FindBandCount(count);
+    for (std::size_t i = 0; info && i < info->stateLines.size() && info->stateLines[i]; ++i) {
+        for (const StateLine &line : kStateLines) {
+            if (line.name == info->stateLines[i])
+                out << line.name << '=' << line.value(state, view) << '\n';
+        }
     }
 }
 
@@ -535,7 +646,7 @@ int run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
         return 2;
     }
     if (invocation.help) {
-        out << kUsage;
+        out << usage();
         return 0;
     }
     if (invocation.version) {

@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: ParseNumber, a band count and one menu pick, both conversions with four, five or
-// six bands, and the nearest standard value, on any typed texts. Every input must end in a
-// success or in one of the expected errors with nothing changed; a nearest value is always a
-// value of its series and a neighbour of the typed one.
+// six bands, and the nearest standard value, on any typed texts (numbers and RKM codes). Every
+// input must end in a success or in one of the expected errors with nothing changed; a nearest
+// value is always a value of its series and a neighbour of the typed one.
 #include "model/conversion_error.h"
 #include "model/conversions.h"
 #include "model/memory_view.h"
 #include "model/number_text.h"
+#include "model/rkm_code.h"
 #include "model/standard_values.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ void checkNearestValue(const std::string &opor, ESeries series, DecimalSeparator
         const Extended value = ParseNumber(text, separator);
         check(FormatNumber(value, separator) == text);
         const SignificantDigits result = FifteenDigits(value);
-        const SignificantDigits typed = FifteenDigits(ParseNumber(opor, separator));
+        const SignificantDigits typed = FifteenDigits(ParseResistance(opor, separator));
         check(!result.negative && result.digits % kTen12 == 0);
         const std::vector<std::uint16_t> table = SeriesValues(series);
         const auto three = static_cast<std::uint16_t>(result.digits / kTen12);

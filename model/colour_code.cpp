@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The colour table, the band roles and layouts, and Kolor, the one operation that changes a
-// band.
+// The colour table, the band roles, BandAt and SetBandCount over kBandCounts, the series a
+// tolerance implies, and Kolor, the one operation that changes a band.
 #include "model/colour_code.h"
+
+#include "model/band_counts.h"
 
 const std::array<ColourInfo, kColourCount> kColours = {{
     {"Srebrny", clSilver, clSilver},
@@ -20,8 +22,6 @@ const std::array<ColourInfo, kColourCount> kColours = {{
 }};
 
 namespace {
-
-constexpr ColourCode kGold = 1, kBlack = 2, kBrown = 3, kViolet = 9, kWhite = 11;
 
 // The literals give the extended values nearest 0.01 and 0.1 (just below and just above).
 constexpr std::array<Extended, 10> kMultipliers = {
@@ -71,35 +71,41 @@ constexpr std::array<BandRole, kMaxBands> kBandRoles = {{
         }},
 }};
 
-// The band at each position from the left, for 4, 5 and 6 bands; 0 past the last.
-constexpr std::array<std::array<BandNumber, kMaxBands>, kMaxBands - kMinBands + 1> kLayouts = {{
-    {kFirstDigitBand, kSecondDigitBand, kMultiplierBand, kToleranceBand, 0, 0},
-    {kFirstDigitBand, kSecondDigitBand, kThirdDigitBand, kMultiplierBand, kToleranceBand, 0},
-    {kFirstDigitBand, kSecondDigitBand, kThirdDigitBand, kMultiplierBand, kToleranceBand,
-        kCoefficientBand},
-}};
-
-bool isBandCount(int count)
-{
-    return count >= kMinBands && count <= kMaxBands;
-}
-
 } // namespace
 
 BandNumber BandAt(int bandCount, int position)
 {
-    if (!isBandCount(bandCount) || position < 1 || position > kMaxBands)
+    const BandCountInfo *info = FindBandCount(bandCount);
+    if (!info || position < 1 || position > kMaxBands)
         return 0;
-    return kLayouts[static_cast<std::size_t>(bandCount - kMinBands)]
-                   [static_cast<std::size_t>(position - 1)];
+    return info->layout[static_cast<std::size_t>(position - 1)];
+}
+
+int PositionOf(int bandCount, BandNumber band)
+{
+    const BandCountInfo *info = FindBandCount(bandCount);
+    for (std::size_t i = 0; info && band != 0 && i < info->layout.size(); ++i) {
+        if (info->layout[i] == band)
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
 }
 
 bool SetBandCount(BandState &state, int count)
 {
-    if (!isBandCount(count))
+    if (!FindBandCount(count))
         return false;
     state.BandCount = count;
     return true;
+}
+
+ESeries SeriesForTolerance(std::string_view tolText)
+{
+    for (const ToleranceInfo &tolerance : kTolerances) {
+        if (tolText == tolerance.bandText || tolText == tolerance.itemText)
+            return tolerance.series;
+    }
+    return ESeries::E24;
 }
 
 std::optional<Extended> MultiplierOf(ColourCode code)

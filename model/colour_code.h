@@ -6,7 +6,7 @@
 #pragma once
 
 #include "model/extended.h"
-#include "model/standard_values.h"
+#include "model/standard_values.h" // ESeries, for the series column of kTolerances
 #include "model/tcolor.h"
 
 #include <array>
@@ -21,10 +21,15 @@
 using BandNumber = std::int32_t;
 using ColourCode = std::uint8_t; // 0 silver, 1 gold, 2 black .. 11 white
 
+constexpr ColourCode kSilver = 0, kGold = 1, kBlack = 2, kBrown = 3, kRed = 4, kOrange = 5,
+                     kYellow = 6, kGreen = 7, kBlue = 8, kViolet = 9, kGrey = 10, kWhite = 11;
+
 constexpr BandNumber kFirstDigitBand = 1, kSecondDigitBand = 2, kMultiplierBand = 3,
                      kToleranceBand = 4, kThirdDigitBand = 5, kCoefficientBand = 6;
-constexpr int kMinBands = 4;
+// The most bands a resistor shows (kBandCounts in model/band_counts.h has one row per count),
+// and the count the window starts with.
 constexpr int kMaxBands = 6;
+constexpr int kStartBandCount = 4;
 
 constexpr int kColourCount = 12;
 
@@ -51,14 +56,14 @@ struct ToleranceInfo
 
 // In the tolerance box's order.
 inline constexpr std::array<ToleranceInfo, 8> kTolerances = {{
-    {0, "+- 10% K", "+- 10% K", ESeries::E12},
-    {1, "+- 5% J", "+- 5% J", ESeries::E24},
-    {3, "+- 1% F", "+- 1% F", ESeries::E96},
-    {4, "+- 2% G", "+- 2% G", ESeries::E48},
-    {7, "+- 0.5% D", "+- 0,5% D", ESeries::E192},
-    {8, "+- 0.25% C", "+- 0,25% C", ESeries::E192},
-    {9, "+- 0.10% B", "+- 0,10% B", ESeries::E192},
-    {10, "+- 0.05% A", "+- 0,05% A", ESeries::E192},
+    {kSilver, "+- 10% K", "+- 10% K", ESeries::E12},
+    {kGold, "+- 5% J", "+- 5% J", ESeries::E24},
+    {kBrown, "+- 1% F", "+- 1% F", ESeries::E96},
+    {kRed, "+- 2% G", "+- 2% G", ESeries::E48},
+    {kGreen, "+- 0.5% D", "+- 0,5% D", ESeries::E192},
+    {kBlue, "+- 0.25% C", "+- 0,25% C", ESeries::E192},
+    {kViolet, "+- 0.10% B", "+- 0,10% B", ESeries::E192},
+    {kGrey, "+- 0.05% A", "+- 0,05% A", ESeries::E192},
 }};
 
 // The temperature coefficient band's colours and texts (IEC 60062), in the Twr box's order.
@@ -69,15 +74,15 @@ struct CoefficientInfo
     const char *text;
 };
 inline constexpr std::array<CoefficientInfo, 9> kCoefficients = {{
-    {2, "250 ppm/K"},
-    {3, "100 ppm/K"},
-    {4, "50 ppm/K"},
-    {5, "15 ppm/K"},
-    {6, "25 ppm/K"},
-    {7, "20 ppm/K"},
-    {8, "10 ppm/K"},
-    {9, "5 ppm/K"},
-    {10, "1 ppm/K"},
+    {kBlack, "250 ppm/K"},
+    {kBrown, "100 ppm/K"},
+    {kRed, "50 ppm/K"},
+    {kOrange, "15 ppm/K"},
+    {kYellow, "25 ppm/K"},
+    {kGreen, "20 ppm/K"},
+    {kBlue, "10 ppm/K"},
+    {kViolet, "5 ppm/K"},
+    {kGrey, "1 ppm/K"},
 }};
 
 // One text column of a table, in row order, worked out at compile time.
@@ -105,7 +110,7 @@ struct BandState
     std::string ToleranceText;
     std::int32_t ThirdDigit = 0;
     std::string CoefficientText;
-    int BandCount = 4; // how many bands are shown: 4, 5 or 6
+    int BandCount = kStartBandCount; // how many bands are shown: a count of kBandCounts
 
     bool operator==(const BandState &) const = default;
 };
@@ -128,15 +133,23 @@ public:
     virtual void setKCaption(const std::string &text) = 0;
 };
 
-// The band shown at `position` (1 = leftmost) on a resistor of `bandCount` bands: with four,
-// first digit, second digit, multiplier, tolerance; with five, the third digit comes before
-// the multiplier; with six, the coefficient comes last. 0 for a count other than 4, 5, 6 or
-// a position outside 1..bandCount.
+// The band shown at `position` (1 = leftmost) on a resistor of `bandCount` bands, as the
+// count's row of kBandCounts lays them out; 0 for a count without a row or a position outside
+// 1..bandCount.
 BandNumber BandAt(int bandCount, int position);
 
-// Shows `count` bands (4, 5 or 6) and returns true; any other count is refused. Either way no
-// band's colour or value changes.
+// The position (1 = leftmost) at which a resistor of `bandCount` bands shows `band`; 0 when
+// it does not show it.
+int PositionOf(int bandCount, BandNumber band);
+
+// Shows `count` bands and returns true when kBandCounts has a row for the count; any other
+// count is refused. Either way no band's colour or value changes.
 bool SetBandCount(BandState &state, int count);
+
+// The series whose parts come with the tolerance typed or picked in Tol: an exact match of
+// a band's text or a box item (E12 for K, E24 for J, E48 for G, E96 for F, E192 for D, C,
+// B and A); any other text, the empty one included, gives E24.
+ESeries SeriesForTolerance(std::string_view tolText);
 
 // What band `band` stores for `code`, if it accepts the code at all.
 bool BandAccepts(BandNumber band, ColourCode code);

@@ -4,6 +4,7 @@
 // four, five and six bands.
 #include "model/conversions.h"
 
+#include "model/band_counts.h"
 #include "model/conversion_error.h"
 #include "model/rkm_code.h"
 
@@ -16,31 +17,11 @@ namespace {
 // Below this the narrowing to a double rounds to a finite value; from it on, to infinity.
 constexpr Extended kDoubleOverflow = 0x1p1024L - 0x1p970L;
 
-// What the band count changes in the conversions.
-struct CountRules
+// A count that SetBandCount would refuse reads as the start-up count.
+const BandCountInfo &rulesFor(int bandCount)
 {
-    std::size_t digits;    // significant digits in bands
-    bool coefficient;      // a band carries the temperature coefficient
-    const char *countWord; // "with N bands" in the out-of-range message
-    Extended lowest;       // the range the bands can show, for that message
-    const char *lowestUnit;
-    Extended highest;
-    const char *highestUnit;
-};
-
-// Indexed by the count minus 4.
-constexpr std::array<CountRules, kMaxBands - kMinBands + 1> kCountRules = {{
-    {2, false, "czterema", 0.1L, "Ω", 990.0L, "MΩ"},
-    {3, false, "pięcioma", 1.0L, "Ω", 9.99L, "GΩ"},
-    {3, true, "sześcioma", 1.0L, "Ω", 9.99L, "GΩ"},
-}};
-
-// A count that SetBandCount would refuse reads as four bands.
-const CountRules &rulesFor(int bandCount)
-{
-    if (bandCount < kMinBands || bandCount > kMaxBands)
-        bandCount = kMinBands;
-    return kCountRules[static_cast<std::size_t>(bandCount - kMinBands)];
+    const BandCountInfo *info = FindBandCount(bandCount);
+    return info ? *info : *FindBandCount(kStartBandCount);
 }
 
 // The digit bands, most significant first.
@@ -61,15 +42,15 @@ ColourCode digitColour(char digit)
 
 std::string OutOfRangeMessage(const std::string &typed, DecimalSeparator separator, int bandCount)
 {
-    const CountRules &rules = rulesFor(bandCount);
-    return "Wartości '" + typed + "' nie da się zapisać " + rules.countWord + " paskami (zakres od "
+    const BandCountInfo &rules = rulesFor(bandCount);
+    return "Wartości '" + typed + "' nie da się zapisać " + rules.rangeWord + " paskami (zakres od "
         + FormatNumber(rules.lowest, separator) + " " + rules.lowestUnit + " do "
         + FormatNumber(rules.highest, separator) + " " + rules.highestUnit + ")";
 }
 
 void GradButton3Click(const BandState &state, BandView &view, DecimalSeparator separator)
 {
-    const CountRules &rules = rulesFor(state.BandCount);
+    const BandCountInfo &rules = rulesFor(state.BandCount);
     const std::array<std::int32_t, 3> digits
         = {state.FirstDigit, state.SecondDigit, state.ThirdDigit};
     std::int32_t n = 0;
@@ -77,7 +58,7 @@ void GradButton3Click(const BandState &state, BandView &view, DecimalSeparator s
         n = 10 * n + digits[i];
     const Extended value = static_cast<Extended>(n) * state.Multiplier;
     view.setOporText(FormatNumber(value, separator));
-    view.setTolText(state.ToleranceText);
+    view.setTolText(rules.fixedTolerance ? std::string(rules.fixedTolerance) : state.ToleranceText);
     if (rules.coefficient)
         view.setTwrText(state.CoefficientText);
     const Extended kilo = static_cast<Extended>(n) * state.Multiplier / 1000.0L;
@@ -87,7 +68,7 @@ void GradButton3Click(const BandState &state, BandView &view, DecimalSeparator s
 void GradButton2Click(BandState &state, BandView &view, DecimalSeparator separator)
 {
     // Everything is worked out before the first change, so an error leaves all as it was.
-    const CountRules &rules = rulesFor(state.BandCount);
+    const BandCountInfo &rules = rulesFor(state.BandCount);
     const std::string typed = view.oporText();
     const Extended resistance = ParseResistance(typed, separator);
 

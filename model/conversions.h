@@ -21,5 +21,4 @@ void GradButton3Click(const BandState &state, BandView &view, DecimalSeparator s
 void GradButton2Click(BandState &state, BandView &view, DecimalSeparator separator);
 
 // The message of the third error above, for a typed text and a band count.
-std::string OutOfRangeMessage(
-    const std::string &typed, DecimalSeparator separator, int bandCount = kMinBands);
+std::string OutOfRangeMessage(const std::string &typed, DecimalSeparator separator, int bandCount);

@@ -34,20 +34,6 @@ Extended pow10Of(int k) // 0 <= k <= kScaleStep
     return k < kExactPowers ? kPow10[k] : std::pow(10.0L, static_cast<Extended>(k));
 }
 
-// value * 10^k, in as few rounded steps as the range allows.
-Extended scaleByPowerOfTen(Extended value, std::int64_t k)
-{
-    if (k >= 0) {
-        for (; k > kScaleStep; k -= kScaleStep)
-            value *= pow10Of(kScaleStep);
-        return value * pow10Of(static_cast<int>(k));
-    }
-    // Dividing by an exact power rounds once, where multiplying by 10^-k would round twice.
-    for (; k < -kScaleStep; k += kScaleStep)
-        value /= pow10Of(kScaleStep);
-    return value / pow10Of(static_cast<int>(-k));
-}
-
 constexpr std::uint64_t kTen17 = 100000000000000000ULL;
 constexpr std::uint64_t kTen18 = 1000000000000000000ULL;
 constexpr std::uint64_t kTen15 = 1000000000000000ULL;
@@ -56,7 +42,7 @@ constexpr std::uint64_t kTen14 = 100000000000000ULL;
 // |value| = 0.D x 10^e, with D scaled to 18 digits and rounded to nearest.
 std::uint64_t eighteenDigits(Extended magnitude, int e)
 {
-    return static_cast<std::uint64_t>(std::llrint(scaleByPowerOfTen(magnitude, 18 - e)));
+    return static_cast<std::uint64_t>(std::llrint(ScaleByPowerOfTen(magnitude, 18 - e)));
 }
 
 // One code point in UTF-8, without allocating.
@@ -126,14 +112,23 @@ bool isDigit(char c)
 
 } // namespace
 
+// In as few rounded steps as the range allows.
+Extended ScaleByPowerOfTen(Extended value, std::int64_t k)
+{
+    if (k >= 0) {
+        for (; k > kScaleStep; k -= kScaleStep)
+            value *= pow10Of(kScaleStep);
+        return value * pow10Of(static_cast<int>(k));
+    }
+    // Dividing by an exact power rounds once, where multiplying by 10^-k would round twice.
+    for (; k < -kScaleStep; k += kScaleStep)
+        value /= pow10Of(kScaleStep);
+    return value / pow10Of(static_cast<int>(-k));
+}
+
 std::string Utf8Of(char32_t codePoint)
 {
     return std::string(Utf8Char(codePoint).view());
-}
-
-Extended ScaleByPowerOfTen(Extended value, std::int64_t exponent)
-{
-    return scaleByPowerOfTen(value, exponent);
 }
 
 SignificantDigits FifteenDigits(Extended value)
@@ -284,7 +279,7 @@ Extended ParseNumber(std::string_view text, DecimalSeparator separator)
     if (std::isinf(value))
         invalidNumber(text);
     if (value != 0.0L) {
-        value = scaleByPowerOfTen(value, exponent - fractionDigits);
+        value = ScaleByPowerOfTen(value, exponent - fractionDigits);
         if (std::isinf(value))
             invalidNumber(text);
     }

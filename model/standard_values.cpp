@@ -3,12 +3,12 @@
 // The series tables, the series a tolerance implies and NearestValueText.
 #include "model/standard_values.h"
 
-#include "model/colour_code.h"
 #include "model/conversion_error.h"
 #include "model/rkm_code.h"
 
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <span>
 
@@ -51,6 +51,8 @@ constexpr std::array<SeriesInfo, 7> kSeries = {{
     {"E192", kE192, 1},
 }};
 
+static_assert(kSeries.size() == std::size(kAllSeries), "kAllSeries lists every row of kSeries");
+
 const SeriesInfo &infoOf(ESeries series)
 {
     return kSeries[static_cast<std::size_t>(series)];
@@ -79,15 +81,6 @@ std::optional<ESeries> SeriesFromName(std::string_view name)
     return std::nullopt;
 }
 
-ESeries SeriesForTolerance(std::string_view tolText)
-{
-    for (const ToleranceInfo &tolerance : kTolerances) {
-        if (tolText == tolerance.bandText || tolText == tolerance.itemText)
-            return tolerance.series;
-    }
-    return ESeries::E24;
-}
-
 std::vector<std::uint16_t> SeriesValues(ESeries series)
 {
     const SeriesInfo &info = infoOf(series);
@@ -110,6 +103,10 @@ std::string NotPositiveMessage(std::string_view typed, ESeries series)
 std::string NearestValueText(std::string_view oporText, ESeries series, DecimalSeparator separator)
 {
     const Extended resistance = ParseResistance(oporText, separator);
+    // Above zero but below the smallest normal value: its neighbours' answer, not "not
+    // positive", which FifteenDigits' zero digits would give.
+    if (std::fpclassify(resistance) == FP_SUBNORMAL && resistance > 0)
+        throw ConversionError("Floating point underflow");
     // The value as the field shows it decides, not the binary one behind it.
     const SignificantDigits r = FifteenDigits(resistance);
     if (r.digits == 0 || r.negative)

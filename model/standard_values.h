@@ -13,27 +13,25 @@
 
 enum class ESeries { E3, E6, E12, E24, E48, E96, E192 };
 
+// Every series, in rising order, for the menus and texts that list them.
+inline constexpr ESeries kAllSeries[] = {ESeries::E3, ESeries::E6, ESeries::E12, ESeries::E24,
+    ESeries::E48, ESeries::E96, ESeries::E192};
+
 // "E3" .. "E192".
 std::string_view SeriesName(ESeries series);
 
 // The series of exactly that name ("E3" .. "E192"); anything else, "e24" included, is none.
 std::optional<ESeries> SeriesFromName(std::string_view name);
 
-// The series whose parts come with the tolerance typed or picked in Tol: an exact match of
-// a band's text or a box item (E12 for K, E24 for J, E48 for G, E96 for F, E192 for D, C,
-// B and A); any other text, the empty one included, gives E24.
-ESeries SeriesForTolerance(std::string_view tolText);
-
 // One decade of the series as three-digit integers, in rising order: 100 for 1,00 up to
 // 910 (E24) or 988 (E192).
 std::vector<std::uint16_t> SeriesValues(ESeries series);
 
-// The text that replaces Opor: the series value nearest to the typed resistance (a number or
-// an RKM code, as ParseResistance reads it) on a ratio scale, written by FormatNumber. Throws
-// ConversionError, as ParseNumber does for a text that is not a resistance, for a value that is not
-// above zero at 15 significant digits, and with "Floating point overflow" or "Floating point
-// underflow" when the nearest value lies beyond the extended range or below its smallest normal
-// value.
+// The text that replaces Opor: the series value nearest to the typed resistance (a number or an
+// RKM code, read by ParseResistance) on a ratio scale, written by FormatNumber. Throws
+// ConversionError as ParseNumber does for a text that is no resistance, for a value not above
+// zero at 15 significant digits, and with "Floating point overflow" or "Floating point
+// underflow" when the nearest value is beyond the extended range or below its smallest normal.
 std::string NearestValueText(std::string_view oporText, ESeries series, DecimalSeparator separator);
 
 // The message of the second error above.

@@ -1,18 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tests of BandPlacements (where the bands of each count stand) and SpreadNames (the names
-// under five and six bands).
+// Tests of BandLayoutOf and PlacementAt (where the positions of each count stand) and
+// SpreadNames (the names under five and six bands).
 #include "app/band_layout.h"
+
+#include "model/band_counts.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
 
-struct ShownBand
+struct PlacementCase
 {
-    BandNumber band;
+    int count;
+    int position;
     int clientX; // the panel's left edge in the main window's client area
     int height;  // 113 on the body, 135 on the end cap
     int anchorX; // of the menu, from the outer frame
@@ -21,30 +25,67 @@ struct ShownBand
 // Client x of the two carriers: the body (GradPan1) and the right end cap (GradPan3).
 constexpr int kBodyX = 156, kCapX = 393;
 
-TEST(BandPlacements, BandsOfEachCountStandWhereTheyShould)
+const PlacementCase kPlacements[] = {
+    {4, 1, 172, 113, 180},
+    {4, 2, 220, 113, 230},
+    {4, 3, 268, 113, 280},
+    {4, 4, 408, 135, 420},
+    {5, 1, 172, 113, 180},
+    {5, 2, 220, 113, 230},
+    {5, 3, 268, 113, 280},
+    {5, 4, 316, 113, 328},
+    {5, 5, 408, 135, 420},
+    {6, 1, 172, 113, 180},
+    {6, 2, 220, 113, 230},
+    {6, 3, 268, 113, 280},
+    {6, 4, 316, 113, 328},
+    {6, 5, 408, 135, 420},
+    {6, 6, 441, 135, 453},
+};
+
+class PlacementTable : public testing::TestWithParam<PlacementCase>
 {
-    const std::vector<ShownBand> four
-        = {{1, 172, 113, 180}, {2, 220, 113, 230}, {3, 268, 113, 280}, {4, 408, 135, 420}};
-    const std::vector<ShownBand> five = {{1, 172, 113, 180}, {2, 220, 113, 230}, {5, 268, 113, 280},
-        {3, 316, 113, 328}, {4, 408, 135, 420}};
-    const std::vector<ShownBand> six = {{1, 172, 113, 180}, {2, 220, 113, 230}, {5, 268, 113, 280},
-        {3, 316, 113, 328}, {4, 408, 135, 420}, {6, 441, 135, 453}};
-    const std::pair<int, std::vector<ShownBand>> counts[] = {{4, four}, {5, five}, {6, six}};
-    for (const auto &[count, expected] : counts) {
-        const auto placements = BandPlacements(count);
-        ASSERT_EQ(placements.size(), expected.size()) << count;
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << count << " bands, position " << i + 1);
-            const BandPlacement &p = placements[i];
-            EXPECT_EQ(p.band, expected[i].band);
-            const int carrierX = expected[i].height == 113 ? kBodyX : kCapX;
-            EXPECT_EQ(p.panel, QRect(expected[i].clientX - carrierX, 1, 25, expected[i].height));
-            EXPECT_EQ(p.menuAnchorX, expected[i].anchorX);
-        }
+};
+
+TEST_P(PlacementTable, EachPositionStandsWhereItShould)
+{
+    const PlacementCase &c = GetParam();
+    const BandPlacement *p = PlacementAt(c.count, c.position);
+    ASSERT_NE(p, nullptr);
+    const int carrierX = c.height == 113 ? kBodyX : kCapX;
+    EXPECT_EQ(p->panel, QRect(c.clientX - carrierX, 1, 25, c.height));
+    EXPECT_EQ(p->menuAnchorX, c.anchorX);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlacementTable, testing::ValuesIn(kPlacements), [](const auto &row) {
+        return std::to_string(row.param.count) + "_bands_position_"
+            + std::to_string(row.param.position);
+    });
+
+TEST(BandLayoutOf, OnlyFourBandsHaveFixedNamePlaces)
+{
+    const QPoint four[] = {{64, 2}, {136, 2}, {216, 2}, {328, 2}};
+    for (int position = 1; position <= 4; ++position)
+        EXPECT_EQ(PlacementAt(4, position)->label, four[position - 1]) << position;
+    EXPECT_TRUE(BandLayoutOf(4)->fixedNamePlaces);
+    EXPECT_FALSE(BandLayoutOf(5)->fixedNamePlaces);
+    EXPECT_FALSE(BandLayoutOf(6)->fixedNamePlaces);
+}
+
+TEST(BandLayoutOf, EveryCountOfTheModelHasItsPicturesAndNoOther)
+{
+    for (const BandCountInfo &row : kBandCounts) {
+        const BandLayout *layout = BandLayoutOf(row.count);
+        ASSERT_NE(layout, nullptr) << row.count;
+        EXPECT_EQ(layout->places.size(), std::size_t(row.count));
+        EXPECT_EQ(PlacementAt(row.count, 0), nullptr);
+        EXPECT_EQ(PlacementAt(row.count, row.count + 1), nullptr);
     }
-    EXPECT_EQ(BandPlacements(4)[3].label, QPoint(328, 2));
-    for (const int count : {-1, 0, 3, 7})
-        EXPECT_TRUE(BandPlacements(count).empty()) << count;
+    for (const int count : {-1, 0, 7, 1000}) {
+        EXPECT_EQ(BandLayoutOf(count), nullptr) << count;
+        EXPECT_EQ(FindBandCount(count), nullptr) << count;
+    }
 }
 
 // Both rules of the name strip, for any layout SpreadNames gives.
@@ -54,8 +95,9 @@ void expectSpreadRules(const std::vector<int> &lefts, const std::vector<int> &wi
     for (std::size_t i = 0; i < lefts.size(); ++i) {
         EXPECT_GE(lefts[i], 0) << i;
         EXPECT_LE(lefts[i] + widths[i], strip) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(lefts[i] - (lefts[i - 1] + widths[i - 1]), 4) << i;
+        }
     }
 }
 

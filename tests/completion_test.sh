@@ -3,10 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The bash completion of pasmik-cli, driven as bash drives it: the function that
 # `complete -p pasmik-cli` names is called with COMP_WORDS and COMP_CWORD set, and the offered
-# colour codes are checked against what the real pasmik-cli accepts on each band of each count.
-# Usage: completion_test.sh COMPLETION_FILE PASMIK_CLI
+# colour codes are checked against what the real pasmik-cli accepts on each band of each count;
+# the counts, the codes and the series it offers, and the counts and series that the manual
+# pages list, are held against the model's table (as pasmik-band-table-dump prints it).
+# Usage: completion_test.sh COMPLETION_FILE PASMIK_CLI TABLE_DUMP MANUAL_PAGE
 set -uo pipefail
-completion=$1 cli=$2
+completion=$1 cli=$2 dump=$3 manual=$4
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
@@ -85,26 +87,92 @@ for row in "${cases[@]}"; do
 done
 
 # In each count, every code offered for a band is one that the band's menu takes, and no
-# other: a code is taken when pasmik-cli then names its colour under the band.
+# other. A code is taken when pasmik-cli then names its colour under the band. One run per
+# count and code picks it on every band at once. A band's start-up colour is picked after
+# another colour that the band takes, since the start-up name alone would say "taken"
+# whatever pasmik-cli did with the pick.
 names=(Srebrny Złoty Czarny Brązowy Czerwony Pomarańczowy Żółty Zielony Niebieski Fioletowy
     Szary Biały)
+declare -A caption
+captions() { # COUNT STEP...: fills caption[band] with the names pasmik-cli prints last
+    local count=$1 line
+    shift
+    caption=()
+    while IFS= read -r line; do
+        [[ $line =~ ^c([0-9]+)=(.*)$ ]] && caption[${BASH_REMATCH[1]}]=${BASH_REMATCH[2]}
+    done < <(LC_ALL=C "$cli" paski "$count" "$@")
+}
+table=$(LC_ALL=C "$dump")
+counts=$(while read -r kind count _; do [ "$kind" = count ] && echo "$count"; done <<<"$table" | paste -sd ' ')
+[ -n "$counts" ] || fail "the table dump names no count"
 pairs=0
-for count in 4 5 6; do
+for count in $counts; do
+    captions "$count"
+    declare -A start=() taken=() other=()
+    for ((band = 1; band <= count; band++)); do start[$band]=${caption[$band]}; done
+    for code in "${!names[@]}"; do
+        steps=()
+        for ((band = 1; band <= count; band++)); do steps+=(kolor "$band" "$code"); done
+        captions "$count" "${steps[@]}"
+        for ((band = 1; band <= count; band++)); do
+            [ "${names[code]}" = "${start[$band]}" ] && continue
+            if [ "${caption[$band]}" = "${names[code]}" ]; then
+                taken[$band,$code]=yes
+                other[$band]=$code
+            fi
+        done
+    done
+    steps=()
     for ((band = 1; band <= count; band++)); do
+        for code in "${!names[@]}"; do
+            [ "${names[code]}" = "${start[$band]}" ] && [ -n "${other[$band]:-}" ] &&
+                steps+=(kolor "$band" "${other[$band]}" kolor "$band" "$code")
+        done
+    done
+    captions "$count" "${steps[@]}"
+    for ((band = 1; band <= count; band++)); do
+        for code in "${!names[@]}"; do
+            [ "${names[code]}" = "${start[$band]}" ] && [ -n "${other[$band]:-}" ] &&
+                [ "${caption[$band]}" = "${start[$band]}" ] && taken[$band,$code]=yes
+        done
         offered=" $(offers pasmik-cli paski "$count" kolor "$band" '') "
         for code in "${!names[@]}"; do
             pairs=$((pairs + 1))
-            caption=$(LC_ALL=C "$cli" paski "$count" kolor "$band" "$code" | grep "^c$band=") ||
-                fail "pasmik-cli paski $count kolor $band $code"
-            taken=no
-            [ "$caption" = "c$band=${names[code]}" ] && taken=yes
             offer=no
             [[ $offered == *" $code "* ]] && offer=yes
-            [ "$taken" = "$offer" ] ||
-                fail "$count bands, band $band code $code: taken $taken, offered $offer"
+            [ "${taken[$band,$code]:-no}" = "$offer" ] ||
+                fail "$count bands, band $band code $code: taken ${taken[$band,$code]:-no}, offered $offer"
         done
+        # and the model's own list of the codes the band takes
+        model=$(while read -r kind c b codes; do
+            [ "$kind $c $b" = "codes $count $band" ] && tr ' ' '\n' <<<"$codes" | LC_ALL=C sort | paste -sd ' '
+        done <<<"$table")
+        [ "$offered" = " $model " ] || fail "$count bands, band $band: the model's codes are '$model'"
     done
+    unset start taken other
 done
 
+# The counts: offered after "paski", as bands after "kolor", and listed by the manual page
+# (English and Polish) as the words of "paski" and the rows of its layout list.
+[ "$(offers pasmik-cli paski '')" = "$(tr ' ' '\n' <<<"$counts" | LC_ALL=C sort | paste -sd ' ')" ] ||
+    fail "paski offers '$(offers pasmik-cli paski '')', the table has '$counts'"
+for count in $counts; do
+    [ "$(offers pasmik-cli paski "$count" kolor '')" = "$(seq 1 "$count" | LC_ALL=C sort | paste -sd ' ')" ] ||
+        fail "$count bands: kolor offers '$(offers pasmik-cli paski "$count" kolor '')'"
+done
+pl_manual=$(dirname "$manual")/pl/$(basename "$manual")
+for page in "$manual" "$pl_manual"; do
+    listed=$(awk '/^\.BI paski /{on=1} on&&/^\.RE/{exit} on&&prev~/^\.TP/&&/^\.B [0-9]+$/{printf "%s ", $2} {prev=$0}' "$page")
+    [ "${listed% }" = "$counts" ] || fail "$page lists the counts '${listed% }', the table has '$counts'"
+done
+
+# The series: offered after "szereg" and listed by both manual pages, in the table's order.
+series_list=$(sed -n 's/^series //p' <<<"$table")
+[ "$(offers pasmik-cli szereg E)" = "$(tr ' ' '\n' <<<"$series_list" | LC_ALL=C sort | paste -sd ' ')" ] ||
+    fail "szereg offers '$(offers pasmik-cli szereg E)', the table has '$series_list'"
+last=${series_list##* } first=${series_list% *}
+grep -q "${first// /, } and $last" "$manual" || fail "$manual does not list the series $series_list"
+grep -q "${first// /, } i $last" "$pl_manual" || fail "$pl_manual does not list the series $series_list"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "completion: ${#cases[@]} cases and $pairs count/band/code triples as pasmik-cli takes them"
+echo "completion: ${#cases[@]} cases, $pairs count/band/code triples as pasmik-cli and the model take them, counts $counts"

@@ -311,13 +311,13 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels_data()
     });
     QTest::newRow("third_digit_menu_open") << "PopupMenu5" << Scenario([](TForm1 &form, TForm2 &) {
         form.setBandCount(5);
-        form.p5Click();
+        form.clickBand(kThirdDigitBand);
         return QTest::qWaitForWindowExposed(form.PopupMenu5);
     });
     QTest::newRow("coefficient_menu_item_under_pointer")
         << "PopupMenu6" << Scenario([](TForm1 &form, TForm2 &) {
                form.setBandCount(6);
-               form.p6Click();
+               form.clickBand(kCoefficientBand);
                return QTest::qWaitForWindowExposed(form.PopupMenu6)
                    && waitForPaint(form.PopupMenu6,
                        [&] { form.PopupMenu6->setActiveAction(form.PopupMenu6->actions().at(2)); });

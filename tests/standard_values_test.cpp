@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The E3 to E192 series tables, the series a tolerance implies, and NearestValueText: the
 // boundaries of every series, decades, the 15-digit rule and the errors.
+#include "model/colour_code.h"
 #include "model/conversion_error.h"
 #include "model/standard_values.h"
 
@@ -240,9 +241,11 @@ const NearestErrorCase kNearestErrors[] = {
     {"negative", "-4700", ESeries::E3,
         "Wartość '-4700' nie ma najbliższej wartości szeregu E3: potrzebna jest liczba większa "
         "od zera"},
-    // A denormal shows as 0 in the field.
-    {"denormal", "1E-4940", ESeries::E192,
-        "Wartość '1E-4940' nie ma najbliższej wartości szeregu E192: potrzebna jest liczba "
+    // A denormal shows as 0 in the field, but a positive one is above zero: it is below the
+    // smallest normal value, as its normal neighbours just above are.
+    {"positive_denormal", "1E-4940", ESeries::E192, "Floating point underflow"},
+    {"negative_denormal", "-1E-4940", ESeries::E24,
+        "Wartość '-1E-4940' nie ma najbliższej wartości szeregu E24: potrzebna jest liczba "
         "większa od zera"},
     {"above_the_range_e24", "1,18973149535723E4932", ESeries::E24, "Floating point overflow"},
     {"beyond_the_range_is_not_a_number", "9,9E4932", ESeries::E3,

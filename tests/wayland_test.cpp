@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1 and TForm2 on a Wayland compositor: start-up without placing windows or warnings,
-// p1Click..p6Click with four, five and six bands and the right-click menus, the resistor menu
+// the band clicks with four, five and six bands and the right-click menus, the resistor menu
 // at the pointer and from Alt+R, an item handler, GradButton2Click, GradButton3Click, the error
 // box, the about window with its links, and closing.
 //
