@@ -111,6 +111,9 @@ private slots:
     void markingsFollowBothFields();
     void markingCanBeCopied();
 
+    void rkmCodeInOpor_data();
+    void rkmCodeInOpor();
+
     void tabOrder_data();
     void tabOrder();
     void screenReader();
@@ -666,6 +669,59 @@ void MarkingsWindowTest::markingCanBeCopied()
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("4K7J"));
     QTest::keyClicks(rkm, QStringLiteral("x"));
     QCOMPARE(rkm->text(), QStringLiteral("4K7J"));
+}
+
+void MarkingsWindowTest::rkmCodeInOpor_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how"); // "to_colours" (Alt+O) or "nearest" (Alt+E)
+    QTest::addColumn<Bands>("bands");
+    QTest::addColumn<QString>("opor"); // Opor afterwards
+    QTest::addColumn<QString>("k");
+    // Tol holds "+- 5% J" (gold, E24) in every row.
+    QTest::newRow("4K7_to_colours") << "4K7"
+                                    << "to_colours" << Bands {yellow, violet, red, gold} << "4K7"
+                                    << "4,7 k";
+    QTest::newRow("R47_to_colours") << "R47"
+                                    << "to_colours" << Bands {yellow, violet, silver, gold} << "R47"
+                                    << "0,00047 k";
+    QTest::newRow("2M2_to_colours") << "2M2"
+                                    << "to_colours" << Bands {red, red, green, gold} << "2M2"
+                                    << "2200 k";
+    QTest::newRow("lower_case_k_blanks")
+        << " 4k7 "
+        << "to_colours" << Bands {yellow, violet, red, gold} << " 4k7 "
+        << "4,7 k";
+    QTest::newRow("4K8_nearest_E24") << "4K8"
+                                     << "nearest" << Bands {black, black, black, gold} << "4700"
+                                     << "??? k";
+    QTest::newRow("6L8_nearest_E24") << "6L8"
+                                     << "nearest" << Bands {black, black, black, gold} << "0,0068"
+                                     << "??? k";
+}
+
+// A code typed into Opor is read as its value by the conversion and the nearest value; Opor
+// keeps the text as typed until the nearest value replaces it.
+void MarkingsWindowTest::rkmCodeInOpor()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    QFETCH(Bands, bands);
+    QFETCH(QString, opor);
+    QFETCH(QString, k);
+
+    m_form->Tol->setEditText(QStringLiteral("+- 5% J"));
+    m_form->Opor->setFocus();
+    m_form->Opor->selectAll();
+    QTest::keyClicks(m_form->Opor, typed);
+    QTest::keyClick(
+        m_form->Opor, how == QLatin1String("nearest") ? Qt::Key_E : Qt::Key_O, Qt::AltModifier);
+    // Alt+O clicks its button after the button has shown itself pressed.
+    QTRY_COMPARE(m_form->k->text(), k);
+    QTRY_COMPARE(m_form->Opor->text(), opor);
+    for (qsizetype i = 0; i < bands.size(); ++i)
+        QCOMPARE(m_form->bandLabel(BandNumber(i + 1))->text(), ColourNameOf(bands[i]));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void MarkingsWindowTest::tabOrder_data()
