@@ -50,10 +50,12 @@ void TForm1::createBand(BandNumber band)
 
 void TForm1::setBandCount(int count)
 {
-    if (count == m_state.BandCount || !SetBandCount(m_state, count))
+    // Only the counts the window has pictures for; the model knows more.
+    const BandCountInfo *info = FindBandCount(count);
+    if (count == m_state.BandCount || !info || !info->inWindowMenu || !SetBandCount(m_state, count))
         return;
     placeBands();
-    showTwr(FindBandCount(count)->coefficient);
+    showTwr(info->coefficient);
     keyBands();
 }
 

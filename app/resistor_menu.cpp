@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The resistor menu ResistorMenu, one item per row of kBandCounts ("4 paski", ...) and last
-// "Oznaczenia SMD i RKM...", opened by a right click on the resistor or Alt+R, and the
-// temperature coefficient box Twr that six bands show.
+// The resistor menu ResistorMenu, one item per count of kBandCounts that the window offers
+// ("3 paski", ...) and last "Oznaczenia SMD i RKM...", opened by a right click on the resistor or
+// Alt+R, and the temperature coefficient box Twr that six bands show.
 #include "app/main_window.h"
 
 #include "app/xp_menu.h"
@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QShortcut>
+#include <QStringList>
 
 namespace {
 
@@ -28,14 +29,19 @@ QString captionOf(int count)
     return info ? QString::fromUtf8(info->caption) : QString();
 }
 
-// "4, 5 albo 6 pasków": the counts of kBandCounts as the tool tip lists them.
+// "4, 5 albo 6 pasków": the counts of the menu as the tool tip lists them.
 QString countList()
 {
+    QStringList counts;
+    for (const BandCountInfo &info : kBandCounts) {
+        if (info.inWindowMenu)
+            counts << QString::number(info.count);
+    }
     QString list;
-    for (std::size_t i = 0; i < kBandCounts.size(); ++i) {
+    for (qsizetype i = 0; i < counts.size(); ++i) {
         if (i > 0)
-            list += i + 1 == kBandCounts.size() ? QStringLiteral(" albo ") : QStringLiteral(", ");
-        list += QString::number(kBandCounts[i].count);
+            list += i + 1 == counts.size() ? QStringLiteral(" albo ") : QStringLiteral(", ");
+        list += counts[i];
     }
     return list + QStringLiteral(" pasków");
 }
@@ -69,6 +75,8 @@ void TForm1::openResistorMenu(const QPoint &screenPos, bool fromKeyboard)
         DressXpMenu(ResistorMenu, m_menuStyle);
         auto *group = new QActionGroup(ResistorMenu);
         for (const BandCountInfo &item : kBandCounts) {
+            if (!item.inWindowMenu)
+                continue;
             const QString caption = QString::fromUtf8(item.caption);
             auto *action = new QAction(caption, ResistorMenu);
             action->setObjectName(QStringLiteral("Paski%1").arg(item.count));

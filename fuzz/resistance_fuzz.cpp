@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzz target: ParseNumber, a band count and one menu pick, both conversions with four, five or
-// six bands, and the nearest standard value, on any typed texts (numbers and RKM codes). Every
+// Fuzz target: ParseNumber, a band count and one menu pick, both conversions with three to six
+// bands, and the nearest standard value, on any typed texts (numbers and RKM codes). Every
 // input must end in a success or in one of the expected errors with nothing changed; a nearest
 // value is always a value of its series and a neighbour of the typed one.
+#include "model/band_counts.h"
 #include "model/conversion_error.h"
 #include "model/conversions.h"
 #include "model/memory_view.h"
@@ -72,16 +73,17 @@ void checkNearestValue(const std::string &opor, ESeries series, DecimalSeparator
 } // namespace
 
 // Input: byte 0 the separator (',' a comma, anything else a point); byte 1 the band count
-// (bits 0-1: 4, 5, 6, then 4 again), the series of the nearest value (bits 2-4: E3 .. E192,
-// 7 the one Tol implies) and the position of one menu pick (bits 5-7); byte 2 the pick's
-// colour code; then the resistance text, optionally a newline and Tol's text, and optionally
+// (bits 0-1: the row of the table of band counts, 3, 4, 5 or 6 bands), the series of the nearest value (bits 2-4:
+// E3 .. E192, 7 the one Tol implies) and the position of one menu pick (bits 5-7); byte 2 the
+// pick's colour code; then the resistance text, optionally a newline and Tol's text, and optionally
 // another newline and Twr's text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size < 3)
         return 0;
     const DecimalSeparator separator = data[0] == ',' ? U',' : U'.';
-    const int count = 4 + (data[1] & 3) % 3;
+    const BandCountInfo &info = kBandCounts[(data[1] & 3u) % kBandCounts.size()];
+    const int count = info.count;
     const int seriesChoice = (data[1] >> 2) & 7;
     const int position = data[1] >> 5;
     const auto code = static_cast<ColourCode>(data[2]);
@@ -132,10 +134,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(state.ThirdDigit >= 0 && state.ThirdDigit <= 9);
         check(state.BandCount == count);
         check(view.opor == opor && view.tol == tol && view.twr == twr);
-        if (count == 6 && isItem(twr, kCoefficientItems))
+        if (info.coefficient && isItem(twr, kCoefficientItems))
             check(state.CoefficientText == twr);
         else
             check(state.CoefficientText == before.CoefficientText);
+        // A count without a tolerance band reads no Tol.
+        if (CountShown(info, {kToleranceBand}) == 0)
+            check(state.ToleranceText == before.ToleranceText);
     } catch (const ConversionError &e) {
         const std::string &message = e.message();
         check(message == "'" + opor + "' is not a valid floating point value"
@@ -147,8 +152,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Colour to resistance cannot fail, and what it writes reads back.
     GradButton3Click(state, view, separator);
     ParseNumber(view.opor, separator);
-    check(view.tol == state.ToleranceText);
-    check(view.twr == (count == 6 ? state.CoefficientText : twr));
+    check(view.tol == (info.fixedTolerance ? info.fixedTolerance : state.ToleranceText));
+    check(view.twr == (info.coefficient ? state.CoefficientText : twr));
 
     const ESeries series
         = seriesChoice < 7 ? static_cast<ESeries>(seriesChoice) : SeriesForTolerance(tol);

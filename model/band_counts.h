@@ -35,23 +35,31 @@ struct BandCountInfo
     const char *fixedTolerance;
     // pasmik-cli's lines after p1.. and c1.., in the contract's order; nullptr past the last.
     std::array<const char *, kMaxStateLines> stateLines;
+    // The window's resistor menu offers the count: the window has pictures for it.
+    bool inWindowMenu;
 };
 
 // By rising count.
-inline constexpr std::array<BandCountInfo, 3> kBandCounts = {{
+inline constexpr std::array<BandCountInfo, 4> kBandCounts = {{
+    // Three bands mean +-20 %: no tolerance band, and Tol reads "+- 20% M" after a conversion.
+    {3, {kFirstDigitBand, kSecondDigitBand, kMultiplierBand, 0, 0, 0}, 2, false, 0.1L, "Ω", 990.0L,
+        "MΩ", "trzema", "3 paski", '3', "+- 20% M",
+        {"FirstDigit", "SecondDigit", "Multiplier", "Opor", "Tol", "k"}, false},
     {4, {kFirstDigitBand, kSecondDigitBand, kMultiplierBand, kToleranceBand, 0, 0}, 2, false, 0.1L,
         "Ω", 990.0L, "MΩ", "czterema", "4 paski", '4', nullptr,
-        {"FirstDigit", "SecondDigit", "Multiplier", "ToleranceText", "Opor", "Tol", "k"}},
+        {"FirstDigit", "SecondDigit", "Multiplier", "ToleranceText", "Opor", "Tol", "k"}, true},
     {5, {kFirstDigitBand, kSecondDigitBand, kThirdDigitBand, kMultiplierBand, kToleranceBand, 0}, 3,
         false, 1.0L, "Ω", 9.99L, "GΩ", "pięcioma", "5 pasków", '5', nullptr,
         {"FirstDigit", "SecondDigit", "ThirdDigit", "Multiplier", "ToleranceText", "Opor", "Tol",
-            "k"}},
+            "k"},
+        true},
     {6,
         {kFirstDigitBand, kSecondDigitBand, kThirdDigitBand, kMultiplierBand, kToleranceBand,
             kCoefficientBand},
         3, true, 1.0L, "Ω", 9.99L, "GΩ", "sześcioma", "6 pasków", '6', nullptr,
         {"FirstDigit", "SecondDigit", "ThirdDigit", "Multiplier", "ToleranceText",
-            "CoefficientText", "Opor", "Tol", "Twr", "k"}},
+            "CoefficientText", "Opor", "Tol", "Twr", "k"},
+        true},
 }};
 
 // The row of a count; nullptr for a count no resistor has.

@@ -90,12 +90,15 @@ void GradButton2Click(BandState &state, BandView &view, DecimalSeparator separat
     if (!plainDigits)
         throw ConversionError(OutOfRangeMessage(typed, separator, state.BandCount));
 
-    const std::string tolerance = view.tolText();
+    // Tol is read only when the count shows a tolerance band.
     std::optional<ColourCode> toleranceCode;
-    for (const ToleranceInfo &item : kTolerances) {
-        if (tolerance == item.itemText) {
-            toleranceCode = item.code;
-            break;
+    if (CountShown(rules, {kToleranceBand}) != 0) {
+        const std::string tolerance = view.tolText();
+        for (const ToleranceInfo &item : kTolerances) {
+            if (tolerance == item.itemText) {
+                toleranceCode = item.code;
+                break;
+            }
         }
     }
     std::optional<ColourCode> coefficientCode;

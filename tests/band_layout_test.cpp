@@ -73,9 +73,11 @@ TEST(BandLayoutOf, OnlyFourBandsHaveFixedNamePlaces)
     EXPECT_FALSE(BandLayoutOf(6)->fixedNamePlaces);
 }
 
-TEST(BandLayoutOf, EveryCountOfTheModelHasItsPicturesAndNoOther)
+TEST(BandLayoutOf, EveryCountOfTheWindowsMenuHasItsPicturesAndNoOther)
 {
     for (const BandCountInfo &row : kBandCounts) {
+        if (!row.inWindowMenu)
+            continue;
         const BandLayout *layout = BandLayoutOf(row.count);
         ASSERT_NE(layout, nullptr) << row.count;
         EXPECT_EQ(layout->places.size(), std::size_t(row.count));

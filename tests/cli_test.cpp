@@ -193,7 +193,7 @@ const UsageCase kUsageErrors[] = {
     {"paski_leading_zero", {"paski", "05"}},
     {"paski_plus_sign", {"paski", "+5"}},
     {"paski_with_a_fraction", {"paski", "5.0"}},
-    {"paski_three", {"paski", "3"}},
+    {"paski_two", {"paski", "2"}},
     {"paski_seven", {"paski", "7"}},
     {"paski_empty", {"paski", ""}},
     {"paski_with_space", {"paski", "5 "}},
@@ -239,6 +239,73 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliUsageError, testing::ValuesIn(kUsageErrors),
     [](const auto &row) { return std::string(row.param.name); });
 
 // --- five and six bands, the coefficient and the nearest standard value ---
+
+// Three bands: no tolerance band and no tolerance line; "Kolor -> Oporność" writes +-20 %.
+TEST(Cli, ThreeBandsPrintTwelveLines)
+{
+    const Result r = runCli({"--separator", ",", "paski", "3", "kolor", "1", "6", "kolor", "2", "9",
+        "kolor", "3", "0", "kolor", "4", "4", "to-ohms"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+        "p1=00FFFF\n"
+        "p2=800080\n"
+        "p3=C0C0C0\n"
+        "c1=Żółty\n"
+        "c2=Fioletowy\n"
+        "c3=Srebrny\n"
+        "FirstDigit=4\n"
+        "SecondDigit=7\n"
+        "Multiplier=0.01\n"
+        "Opor=0,47\n"
+        "Tol=+- 20% M\n"
+        "k=0,00047 k\n");
+    EXPECT_EQ(r.err, "");
+}
+
+struct ThreeBandsCase
+{
+    const char *name;
+    std::vector<std::string> args; // after "paski 3"
+    const char *lines;             // expected to appear in the output as they are
+};
+
+const ThreeBandsCase kThreeBandsCases[] = {
+    {"to_colours", {"opor", "4700", "to-colours"},
+        "p1=00FFFF\np2=800080\np3=0000FF\nc1=Żółty\nc2=Fioletowy\nc3=Czerwony\n"},
+    {"rkm_to_colours", {"opor", "2M2", "to-colours"}, "p1=0000FF\np2=0000FF\np3=008000\n"},
+    {"tol_is_not_read", {"tol", "+- 1% F", "opor", "47", "to-colours", "paski", "4"},
+        "p4=03BAEF\nc1=Żółty\nc2=Fioletowy\nc3=Czarny\nc4=Złoty\n"},
+    {"below_the_range", {"opor", "0,05", "to-colours"},
+        "error=Wartości '0,05' nie da się zapisać trzema paskami (zakres od 0,1 Ω do 990 MΩ)\n"
+        "p1=000000\n"},
+    {"above_the_range", {"opor", "1000000000", "to-colours"},
+        "error=Wartości '1000000000' nie da się zapisać trzema paskami (zakres od 0,1 Ω do 990 "
+        "MΩ)\n"},
+    {"kod_and_uzyj", {"kod", "4K7M", "uzyj", "1", "to-colours"},
+        "p3=0000FF\nc1=Żółty\nc2=Fioletowy\nc3=Czerwony\nFirstDigit=4\nSecondDigit=7\n"
+        "Multiplier=100\nOpor=4700\nTol=+- 20% M\n"},
+    {"markings_with_twenty_percent", {"to-ohms", "opor", "4700", "oznaczenia"},
+        "RKM=4K7M\nSMD3=472\nSMD4=4701\nEIA96=\n"},
+    {"back_to_four_shows_the_kept_tolerance_band", {"to-ohms", "paski", "4"},
+        "ToleranceText=+- 5% J\nOpor=0\nTol=+- 20% M\n"},
+};
+
+class CliThreeBands : public testing::TestWithParam<ThreeBandsCase>
+{
+};
+
+TEST_P(CliThreeBands, ReadsAndWritesTwoDigitsAndAMultiplier)
+{
+    std::vector<std::string> args = {"--separator", ",", "paski", "3"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const Result r = runCli(args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find(GetParam().lines), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliThreeBands, testing::ValuesIn(kThreeBandsCases),
+    [](const auto &row) { return std::string(row.param.name); });
 
 TEST(Cli, FiveBandsPrintEighteenLines)
 {
@@ -393,8 +460,10 @@ TEST(Cli, HelpNamesEveryStepAndTheOutputOfEachCount)
              "\n  tol TEKST ", "\n  twr TEKST ", "\n  szereg [SZEREG] ", "\n  to-ohms ",
              "\n  to-colours ", "\n  kod TEKST ", "\n  uzyj N ", "\n  oznaczenia "})
         EXPECT_NE(help.find(step), std::string::npos) << step;
-    for (const char *lines : {"15 wierszy", "18 wierszy", "22 wiersze"})
+    for (const char *lines : {"3 paski, 12 wierszy", "4 paski, 15 wierszy", "5 pasków, 18 wierszy",
+             "6 pasków, 22 wiersze"})
         EXPECT_NE(help.find(lines), std::string::npos) << lines;
+    EXPECT_NE(help.find("N: 3, 4 (jak na starcie), 5 albo 6\n"), std::string::npos) << help;
 }
 
 // --- the markings of a part: kod, uzyj, oznaczenia ---

@@ -328,7 +328,9 @@ const LayoutCase kLayouts[] = {
     {"four_bands", 4, {0, 1, 2, 3, 4, 0, 0, 0}},
     {"five_bands", 5, {0, 1, 2, 5, 3, 4, 0, 0}},
     {"six_bands", 6, {0, 1, 2, 5, 3, 4, 6, 0}},
-    {"three_bands", 3, {0, 0, 0, 0, 0, 0, 0, 0}},
+    // Three bands: the two digits and the multiplier, no tolerance band.
+    {"three_bands", 3, {0, 1, 2, 3, 0, 0, 0, 0}},
+    {"two_bands", 2, {0, 0, 0, 0, 0, 0, 0, 0}},
     {"seven_bands", 7, {0, 0, 0, 0, 0, 0, 0, 0}},
     {"no_bands", 0, {0, 0, 0, 0, 0, 0, 0, 0}},
 };
@@ -349,7 +351,7 @@ TEST_P(BandAtTable, NamesTheBandAtEachPositionFromTheLeft)
 INSTANTIATE_TEST_SUITE_P(Cases, BandAtTable, testing::ValuesIn(kLayouts),
     [](const auto &row) { return std::string(row.param.name); });
 
-TEST_F(KolorTest, SetBandCountTakesFourFiveOrSixAndChangesNoValue)
+TEST_F(KolorTest, SetBandCountTakesThreeToSixAndChangesNoValue)
 {
     // yellow, violet, (black), red, gold, (brown): every role away from its start-up colour
     // would hide a role that the switch forgets, so most are moved.
@@ -366,13 +368,13 @@ TEST_F(KolorTest, SetBandCountTakesFourFiveOrSixAndChangesNoValue)
     const MemoryView viewBefore = view;
     BandState expected = state;
 
-    for (const int count : {5, 4, 6, 5, 6, 4}) {
+    for (const int count : {5, 4, 6, 3, 5, 6, 3, 4}) {
         EXPECT_TRUE(SetBandCount(state, count));
         expected.BandCount = count;
         EXPECT_EQ(state, expected) << "count " << count;
         EXPECT_EQ(view, viewBefore) << "count " << count;
     }
-    for (const int refused : {3, 7, 0, -4, 40}) {
+    for (const int refused : {2, 7, 0, -4, 40}) {
         EXPECT_FALSE(SetBandCount(state, refused));
         EXPECT_EQ(state, expected) << "count " << refused;
     }

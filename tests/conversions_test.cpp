@@ -428,8 +428,17 @@ const ManyBandsToOhmsCase kManyBandsToOhms[] = {
     // Four bands read two digits and leave Twr alone, whatever the hidden bands hold.
     {"four_ignores_third_digit_and_coefficient", 4, {yellow, violet, red, gold}, "4700", "+- 5% J",
         nullptr, "4,7 k"},
+    // Three bands read two digits and mean +-20 %, whatever the hidden tolerance band holds.
+    {"three_start_up", 3, {black, black, black}, "0", "+- 20% M", nullptr, "0 k"},
+    {"three_yellow_violet_red", 3, {yellow, violet, red}, "4700", "+- 20% M", nullptr, "4,7 k"},
+    {"three_lowest_brown_black_silver", 3, {brown, black, silver}, "0,1", "+- 20% M", nullptr,
+        "0,0001 k"},
+    {"three_highest_white_white_violet", 3, {white, white, violet}, "990000000", "+- 20% M",
+        nullptr, "990000 k"},
+    {"three_black_white_gold", 3, {black, white, gold}, "0,9", "+- 20% M", nullptr, "0,0009 k"},
 };
 
+// The tolerance band hidden by three bands is set to brown (+- 1% F) before each row.
 class ManyBandsColourToResistance
     : public BandCountTest,
       public testing::WithParamInterface<std::tuple<ManyBandsToOhmsCase, DecimalSeparator>>
@@ -442,6 +451,8 @@ TEST_P(ManyBandsColourToResistance, ReadsTheCountsDigitsAndWithSixBandsTheCoeffi
     // Hidden bands away from black and brown, so a count that reads them shows.
     Kolor(state, view, kThirdDigitBand, white);
     Kolor(state, view, kCoefficientBand, violet);
+    if (c.count == 3)
+        Kolor(state, view, kToleranceBand, brown);
     view.twr = "Twr przed";
     showBands(c.count, c.bands);
     GradButton3Click(state, view, separator);
@@ -519,6 +530,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, ManyBandsResistanceToColour,
             + separatorName(std::get<2>(row.param));
     });
 
+struct ThreeBandsToColoursCase
+{
+    const char *name;
+    const char *opor;
+    Colour b1, b2, multiplier;
+    const char *k;
+};
+
+const ThreeBandsToColoursCase kThreeBandsToColours[] = {
+    {"ohms_4700", "4700", yellow, violet, red, "4,7 k"},
+    {"third_digit_cut_4750", "4750", yellow, violet, red, "4,75 k"},
+    {"ohms_0_47", "0,47", yellow, violet, silver, "0,00047 k"},
+    {"lowest_a_tenth", "0,1", brown, black, silver, "0,0001 k"},
+    {"highest_990_megaohms", "990000000", white, white, violet, "990000 k"},
+    {"one_digit_5", "5", green, black, gold, "0,005 k"},
+    {"rkm_4K7", "4K7", yellow, violet, red, "4,7 k"},
+};
+
+class ThreeBandsResistanceToColour
+    : public BandCountTest,
+      public testing::WithParamInterface<std::tuple<ThreeBandsToColoursCase, DecimalSeparator>>
+{
+};
+
+// Two digits and the multiplier; the hidden tolerance band keeps its colour even when Tol
+// holds a box item, and Tol and Twr keep their texts.
+TEST_P(ThreeBandsResistanceToColour, SetsTwoDigitsAndTheMultiplierAndReadsNoTolerance)
+{
+    const auto &[c, separator] = GetParam();
+    showBands(3, {orange, orange, blue});
+    Kolor(state, view, kToleranceBand, red);
+    view.opor = withSeparator(c.opor, separator);
+    view.tol = "+- 0,25% C";
+    GradButton2Click(state, view, separator);
+
+    EXPECT_EQ(shownPanels(), panelsOf({c.b1, c.b2, c.multiplier}));
+    EXPECT_EQ(state.FirstDigit, c.b1 - 2);
+    EXPECT_EQ(state.SecondDigit, c.b2 - 2);
+    EXPECT_EQ(state.Multiplier, *MultiplierOf(c.multiplier));
+    EXPECT_EQ(view.panel(kToleranceBand), 0x0000FFu); // red, as it was
+    EXPECT_EQ(state.ToleranceText, "+- 2% G");
+    EXPECT_EQ(view.tol, "+- 0,25% C");
+    EXPECT_EQ(view.k, withSeparator(c.k, separator));
+    EXPECT_EQ(view.opor, withSeparator(c.opor, separator));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ThreeBandsResistanceToColour,
+    testing::Combine(testing::ValuesIn(kThreeBandsToColours), testing::Values(U',', U'.')),
+    [](const auto &row) {
+        return std::string(std::get<0>(row.param).name) + separatorName(std::get<1>(row.param));
+    });
+
 struct ManyBandsFailureCase
 {
     const char *name;
@@ -551,6 +614,18 @@ const ManyBandsFailureCase kManyBandsFailures[] = {
     {"rkm_ten_gigaohms", 6, "10G", U',',
         "Wartości '10G' nie da się zapisać sześcioma paskami (zakres od 1 Ω do 9,99 GΩ)"},
     {"rkm_tolerance_letter", 6, "4K7F", U',', "'4K7F' is not a valid floating point value."},
+    // Three bands cover the range of four, in their own words.
+    {"three_below_a_tenth", 3, "0,09", U',',
+        "Wartości '0,09' nie da się zapisać trzema paskami (zakres od 0,1 Ω do 990 MΩ)"},
+    {"three_above_990_megaohms", 3, "1E9", U',',
+        "Wartości '1E9' nie da się zapisać trzema paskami (zakres od 0,1 Ω do 990 MΩ)"},
+    {"three_negative", 3, "-47", U',',
+        "Wartości '-47' nie da się zapisać trzema paskami (zakres od 0,1 Ω do 990 MΩ)"},
+    {"three_point_separator_in_message", 3, "0.05", U'.',
+        "Wartości '0.05' nie da się zapisać trzema paskami (zakres od 0.1 Ω do 990 MΩ)"},
+    {"three_rkm_keeps_the_typed_text", 3, " 1G0", U',',
+        "Wartości ' 1G0' nie da się zapisać trzema paskami (zakres od 0,1 Ω do 990 MΩ)"},
+    {"three_not_a_number", 3, "abc", U',', "'abc' is not a valid floating point value."},
 };
 
 class ManyBandsResistanceToColourFailure : public BandCountTest,
