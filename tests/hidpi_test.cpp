@@ -284,6 +284,13 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels_data()
             form.setBandCount(5);
         });
     });
+    // Three bands: the right end cap without a band.
+    QTest::newRow("main_three_bands") << "main" << Scenario([](TForm1 &form, TForm2 &) {
+        return waitForPaint(&form, [&] {
+            SetBands(form, {orange, white, violet, silver});
+            form.setBandCount(3);
+        });
+    });
     QTest::newRow("main_six_bands") << "main" << Scenario([](TForm1 &form, TForm2 &) {
         return waitForPaint(&form, [&] {
             SetBands(form, {red, red, red, gold, red, brown});
@@ -433,6 +440,8 @@ void HiDpiTest::resistorMenuTicksTheCount_data()
     QTest::newRow("5_right_click") << 5 << false;
     QTest::newRow("6_alt_r") << 6 << true;
     QTest::newRow("4_alt_r") << 4 << true;
+    QTest::newRow("3_alt_r") << 3 << true;
+    QTest::newRow("3_right_click") << 3 << false;
 }
 
 // On the screen, the tick stands in the picture column of the checked item and of no other.
@@ -449,7 +458,7 @@ void HiDpiTest::resistorMenuTicksTheCount()
     QVERIFY(!shown.isNull());
     const QRgb tick = ToQColor(clMenuText).rgb();
     const QList<QAction *> actions = menu->actions();
-    QCOMPARE(actions.size(), 5); // the counts, a separator, "Oznaczenia SMD i RKM..."
+    QCOMPARE(actions.size(), 6); // the counts, a separator, "Oznaczenia SMD i RKM..."
     for (qsizetype i = 0; i < actions.size(); ++i) {
         if (actions[i]->isSeparator())
             continue;
@@ -485,6 +494,9 @@ void HiDpiTest::switchingBackGivesTheSamePicture_data()
 
     const Bands coloured = {orange, white, violet, silver, yellow, blue};
     QTest::newRow("4_6_4_as_started") << Bands() << QList<int> {6, 4};
+    QTest::newRow("4_3_4_as_started") << Bands() << QList<int> {3, 4};
+    QTest::newRow("4_3_6_3_4_coloured")
+        << Bands {orange, white, violet, silver, yellow, blue} << QList<int> {3, 6, 3, 4};
     QTest::newRow("4_6_4_coloured") << coloured << QList<int> {6, 4};
     QTest::newRow("4_5_6_4_coloured") << coloured << QList<int> {5, 6, 4};
     // The second time the six bands are only shown again, not made.

@@ -201,10 +201,10 @@ void MarkingsWindowTest::openingWays()
         QMenu *menu = m_form->ResistorMenu;
         QTRY_VERIFY(menu && menu->isVisible());
         const QList<QAction *> actions = menu->actions();
-        QCOMPARE(actions.size(), 5);
-        QVERIFY(actions.at(3)->isSeparator());
-        QCOMPARE(actions.at(4)->text().remove(u'&'), QStringLiteral("Oznaczenia SMD i RKM..."));
-        QVERIFY(!actions.at(4)->isCheckable());
+        QCOMPARE(actions.size(), 6); // the counts 3 to 6, a separator, the window
+        QVERIFY(actions.at(4)->isSeparator());
+        QCOMPARE(actions.at(5)->text().remove(u'&'), QStringLiteral("Oznaczenia SMD i RKM..."));
+        QVERIFY(!actions.at(5)->isCheckable());
         // Its access key is the first letter, which no count item takes.
         QTest::keyClick(menu, Qt::Key_O);
         QTRY_VERIFY(!menu->isVisible());
