@@ -45,7 +45,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     click() { xdotool mousemove $((left + $1)) $((top + $2)) click "${3:-1}"; sleep 0.3; }
     fill() { click "$1" "$2"; xdotool key ctrl+a; xdotool type --delay 20 "$3"; sleep 0.2; }
     # The resistor menu at the pointer on the body; its items are 20 high under a 1-pixel edge.
-    bands() { click 356 80 3; click $((356 + 30)) $((80 + 1 + ($1 - 4) * 20 + 10)); sleep 0.3; }
+    bands() { click 356 80 3; click $((356 + 30)) $((80 + 1 + ($1 - 3) * 20 + 10)); sleep 0.3; }
 
     bands 5
     fill 184 220 "4750"
@@ -59,7 +59,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     click 212 295
     click 500 240
     click 356 80 3
-    xdotool mousemove $((left + 356 + 30)) $((top + 80 + 1 + 2 * 20 + 10))
+    xdotool mousemove $((left + 356 + 30)) $((top + 80 + 1 + 3 * 20 + 10))
     sleep 0.5
     import -window root -crop 548x320+$left+$top +repage docs/screenshots/six-bands.png
     xdotool key Escape

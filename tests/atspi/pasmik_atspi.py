@@ -219,7 +219,7 @@ def about_links(bus, app):
 
 
 def five_bands(bus, app, events, opor):
-    """The resistor is a button with a menu: "4 paski", "5 pasków", "6 pasków"."""
+    """The resistor is a button with a menu: "3 paski", "4 paski", "5 pasków", "6 pasków"."""
     resistor = find(app, pyatspi.ROLE_PUSH_BUTTON, "Rezystor: 4 paski")
     if not check(resistor is not None, "the resistor reads 'Rezystor: 4 paski'"):
         return
@@ -229,7 +229,7 @@ def five_bands(bus, app, events, opor):
         mark, "object:state-changed:showing", pyatspi.ROLE_POPUP_MENU, 1))
     menu = shown[0][4]
     names = [menu.getChildAtIndex(i).name for i in range(menu.childCount)]
-    check(names[:3] == ["4 paski", "5 pasków", "6 pasków"]
+    check(names[:4] == ["3 paski", "4 paski", "5 pasków", "6 pasków"]
           and names[-1] == "Oznaczenia SMD i RKM...", "the resistor menu reads %s" % names)
     focused = wait_for("the current count highlighted", lambda: events.since(
         mark, "object:state-changed:focused", None, 1))

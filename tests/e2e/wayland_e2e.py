@@ -11,7 +11,7 @@ window's pixels are what the compositor composed. The run opens band 3's menu wi
 click (and checks where the compositor put it against the window's outer frame), picks a
 colour, converts both ways, triggers the error box, switches to six bands through the resistor
 menu (picking on bands 4 and 6 by keys and by click, converting, using the nearest value) and
-back, opens the markings window by Alt+S and by the resistor menu and uses a code read there,
+back, to three bands and back, opens the markings window by Alt+S and by the resistor menu and uses a code read there,
 opens the about window and its links, and closes the program, which must print no warning.
 """
 
@@ -220,10 +220,10 @@ def main():
         def switch_bands(count):
             before = Output(output_window)
             click(output_window, *in_client(RESISTOR), button=3)
-            shown, box = open_menu(3, before, "the resistor menu")
+            shown, box = open_menu(4, before, "the resistor menu")
             check(box[:2] == in_client(RESISTOR),
                   f"resistor menu at {box[:2]}, expected the pointer at {in_client(RESISTOR)}")
-            click(output_window, box[0] + 40, box[1] + 1 + (count - 4) * 20 + 10)
+            click(output_window, box[0] + 40, box[1] + 1 + (count - 3) * 20 + 10)
 
         def six_bands():
             o = Output(output_window)
@@ -261,6 +261,18 @@ def main():
         switch_bands(4)
         wait_for("four bands again", lambda: bands() == [YELLOW, VIOLET, BROWN, BROWN])
         steps.append("back to four bands")
+
+        # Three bands: the right end cap bare where band 4 stood, and back to four.
+        def three_bands():
+            o = Output(output_window)
+            at = in_client(BAND_CENTRE[4])
+            bare = o.pixel(*at) == o.pixel(at[0] + 40, at[1])
+            return bare and [o.pixel(*in_client(BAND_CENTRE[b])) for b in (1, 2, 3)]
+        switch_bands(3)
+        wait_for("three bands", lambda: three_bands() == [YELLOW, VIOLET, BROWN])
+        switch_bands(4)
+        wait_for("four bands again", lambda: bands() == [YELLOW, VIOLET, BROWN, BROWN])
+        steps.append("three bands through the resistor menu, and back to four")
 
         # The markings window by Alt+S, the keyboard in its "Kod:": "01C", its "Użyj" clicked,
         # then "Oporność -> Kolor" draws 10 kΩ 1 %: brown, black, orange, brown.

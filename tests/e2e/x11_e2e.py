@@ -8,7 +8,7 @@ Usage: x11_e2e.py PASMIK_BINARY WORK_DIR   (DISPLAY set, a window manager runnin
 Opens band 3's menu with a click and picks a colour, types a value and converts both ways,
 triggers the error box, opens the about window (its links reach the desktop's xdg-open),
 closes it, switches to six bands and back (colours by click and by keys, both conversions,
-the nearest value), opens the markings window by Alt+S and by the resistor menu (a code read
+the nearest value) and to three bands and back, opens the markings window by Alt+S and by the resistor menu (a code read
 into the fields and the bands, a marking copied, Esc, a close request), and closes the
 program. It reads what the windows show: pixels, the clipboard and the window properties the
 window manager acts on.
@@ -44,7 +44,7 @@ TWR = (330, 252)
 RESISTOR = (356, 80)  # on the body, clear of the bands in every count
 # The resistor menu: items 20 high inside a one-pixel frame and a one-pixel margin; the counts
 # from FIRST_COUNT up, then a separator and "Oznaczenia SMD i RKM..." last.
-MENU_EDGE, MENU_ITEM, FIRST_COUNT = 2, 20, 4
+MENU_EDGE, MENU_ITEM, FIRST_COUNT = 2, 20, 3
 MARKINGS_ITEM = -(MENU_EDGE + MENU_ITEM // 2)
 # The markings window's controls, client coordinates (centres).
 MARKINGS_TITLE = "Oznaczenia SMD i RKM"
@@ -135,7 +135,7 @@ def pick_resistor_item(pid, main, frame, y_in_menu):
 
 
 def switch_bands(pid, main, frame, count):
-    """Picks 4, 5 or 6 bands from the resistor menu."""
+    """Picks 3, 4, 5 or 6 bands from the resistor menu."""
     pick_resistor_item(pid, main, frame, MENU_EDGE + (count - FIRST_COUNT) * MENU_ITEM + MENU_ITEM // 2)
 
 
@@ -334,6 +334,24 @@ def main():
         wait_for("four bands again",
                  lambda: band_colours(main_window) == [YELLOW, VIOLET, BROWN, BROWN])
         steps.append("back to four bands")
+
+        # Three bands: the right end cap bare where band 4 stood (its rows are each of one
+        # colour), "Kolor -> Oporność" writes 470 and +- 20 %; back to four, band 4 is as it was.
+        switch_bands(program.pid, main_window, frame, 3)
+
+        def three_bands():
+            shot = Shot(main_window)
+            bare = shot.pixel(*BAND_CENTRE[4]) == shot.pixel(BAND_CENTRE[4][0] + 40,
+                                                             BAND_CENTRE[4][1])
+            return bare and [shot.pixel(*BAND_CENTRE[b]) for b in (1, 2, 3)]
+        wait_for("three bands", lambda: three_bands() == [YELLOW, VIOLET, BROWN])
+        click(main_window, *KOLOR_TO_OPOR)
+        wait_for("Tol to read +- 20% M", lambda: read_field(main_window, TOL) == "+- 20% M")
+        check(read_field(main_window, OPOR) == "470", "with three bands Opor does not read 470")
+        switch_bands(program.pid, main_window, frame, 4)
+        wait_for("four bands again",
+                 lambda: band_colours(main_window) == [YELLOW, VIOLET, BROWN, BROWN])
+        steps.append("three bands through the resistor menu: +- 20% M, and back to four")
 
         # The markings window by Alt+S, the focus in "Kod:": "01C" read, used with Alt+1, and
         # "Oporność -> Kolor" draws 10 kΩ 1 %: brown, black, orange, brown.
