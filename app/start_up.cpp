@@ -7,6 +7,7 @@
 #include "app/about/about_window.h"
 #include "app/app_icon.h"
 #include "app/main_window.h"
+#include "app/popup_focus.h"
 #include "app/system_translations.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ void StartUp(QApplication &app)
     // Before any widget exists, so the edit fields' context menus come out in the user's language.
     InstallSystemTranslations();
     closeMainWindowOnTerminate();
+    LeaveFocusToWindowManager(app);
 
     // Form2 is built on its first showing (ensureForm2), the same window at the same place.
     Form1 = new TForm1;

@@ -12,9 +12,12 @@ runs=${1:-30}
 callgrind_runs=${2:-1}
 
 bash "$root/scripts/deps.sh" build bench
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
+# The probes come with the benchmark; a new build directory leaves the test suites out, whose
+# packages this script does not install.
+tests=()
+[ -f "$build/CMakeCache.txt" ] || tests=(-DPASMIK_TESTS=OFF)
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPASMIK_BENCH=ON \
+    "${tests[@]}" >/dev/null
 cmake --build "$build" --target pasmik-startup-probe pasmik-bare-window-probe >/dev/null
 
 work=$(mktemp -d)
@@ -25,12 +28,6 @@ cleanup()
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# pl_PL.UTF-8 compiled into a private folder when the system has not generated it.
-if ! locale -a 2>/dev/null | grep -qix 'pl_PL.utf-\?8'; then
-    localedef -i pl_PL -f UTF-8 "$work/pl_PL.UTF-8" 2>/dev/null || true
-    export LOCPATH=$work
-fi
 
 # Xvfb picks a free display and writes its number to the descriptor once it accepts clients.
 start_xvfb()

@@ -9,14 +9,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${PASMIK_BUILD_DIR:-build}
+bash scripts/deps.sh build install
 
 reuse lint >/dev/null || { reuse lint; exit 1; }
 python3 resources/make_artwork.py --check
 desktop-file-validate resources/pasmik.desktop
 appstreamcli validate --no-net resources/org.example.pasmik.metainfo.xml
 
+# A build directory of its own leaves out the test suites and the benchmark, whose packages
+# this script does not install; one made by scripts/test.sh is used as it is.
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DPASMIK_TESTS=OFF -DPASMIK_BENCH=OFF >/dev/null
 fi
 cmake --build "$build" --target pasmik pasmik-cli pasmik-man pasmik-changelog
 
@@ -78,9 +82,15 @@ check_manual_pages() {
             man --warnings -E UTF-8 -l -Tutf8 -Z "$man/$page" 2>&1 >/dev/null)
         warnings+=$(zcat "$man/$page" | groff -ww -z -k -man -Tutf8 2>&1)
         [ -z "$warnings" ] || fail "$what: $page: $warnings"
-        text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$man/$page" 2>/dev/null | col -b)
+        # one line, so that a phrase the formatter broke across lines is still found
+        text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$man/$page" 2>/dev/null | col -b \
+            | tr -s '[:space:]' ' ')
         case $page in
-        *pasmik.1.gz) words=(Alt+1 Alt+2 Alt+3 Alt+4 Alt+K Alt+O Alt+P F1 Alt+Z Alt+F4 Esc
+        # what the window offers: every band count, the coefficient, every key, the nearest
+        # value
+        *pasmik.1.gz) words=(Alt+1 Alt+2 Alt+3 Alt+4 Alt+5 Alt+6 Alt+R Alt+E Alt+K Alt+O Alt+P
+            F1 Alt+Z Alt+F4 Esc Tab "4 paski" "5 pasków" "6 pasków" TWR ppm/K E192
+            "Najbliższa wartość szeregu" "Inny szereg" Ctrl+Z
             /usr/bin/pasmik /usr/share/applications/pasmik.desktop) ;;
         *) words=("kolor " "opor T" "tol T" to-ohms to-colours --separator --help --version
             FirstDigit SecondDigit Multiplier ToleranceText Opor= "Tol=" "k=" error= 808080

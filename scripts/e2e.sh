@@ -26,13 +26,15 @@ cmake --build "$build" --target pasmik pasmik-wayland-test
 work=$(mktemp -d "${TMPDIR:-/tmp}/pasmik-e2e.XXXXXX")
 servers=()
 cleanup() {
+    local rc=$?
     for pid in "${servers[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
     for pid in "${servers[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
-    if [ "${status:-1}" -eq 0 ]; then
+    # A run that stopped early (set -e) has status 0 but exits with another.
+    if [ "$rc" -eq 0 ] && [ "${status:-1}" -eq 0 ]; then
         rm -rf "$work"
     else
         echo "e2e: logs and failure screenshots kept in $work" >&2
@@ -76,6 +78,8 @@ open(sys.argv[2], "w").write(rc)
 PY
     openbox --sm-disable --config-file "$work/openbox-rc.xml" >"$work/openbox.log" 2>&1 &
     servers+=($!)
+    # x11_e2e.py pauses it to play a window manager that falls behind.
+    export PASMIK_E2E_WM_PID=$!
     # openbox announces itself on the root window once it manages the screen.
     if ! wait_until 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
         status=1
@@ -115,14 +119,18 @@ wait_until 20 sh -c "xwininfo -root -tree | grep -q '\"Weston Compositor'"
 WAYLAND_DISPLAY=$socket python3 tests/e2e/wayland_e2e.py "$build/app/pasmik" "$work/wayland-input" \
     "$(output_window)" || status=1
 # Its output window would cover the X11 desktop that the random-input run uses.
-kill "$nested"
+# It may have ended by itself already, which the run above has reported if it mattered.
+kill "$nested" 2>/dev/null || true
 wait "$nested" 2>/dev/null || true
 
 if [ "${PASMIK_RANDOM_INPUT:-1}" != 0 ]; then
     echo "== Random input, AddressSanitizer + UndefinedBehaviorSanitizer build (build-asan)"
-    sanitize=(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    # Without _FORTIFY_SOURCE: ASan does not intercept its checked wrappers (__memcpy_chk
+    # and the like), so an overflow through them would go unseen.
+    sanitize=(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+              -U_FORTIFY_SOURCE)
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DPASMIK_TESTS=OFF -DPASMIK_BENCH=OFF \
+        -DPASMIK_TESTS=OFF -DPASMIK_BENCH=OFF -DPASMIK_FORTIFY=OFF \
         "-DCMAKE_CXX_FLAGS=${sanitize[*]}" \
         "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
     cmake --build build-asan --target pasmik

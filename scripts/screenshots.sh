@@ -7,13 +7,15 @@
 # docs/screenshots/six-bands.png (the same with a 15 ppm/K coefficient, the resistor menu open)
 # and docs/screenshots/markings-window.png (the window "Oznaczenia SMD i RKM" beside the main
 # window: "4K7J" used and converted, then "47R" read).
-# Usage: scripts/screenshots.sh [build directory, default "build"]
+# Usage: scripts/screenshots.sh [build directory, default "build-run", the one of run.sh]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
+build=${1:-build-run}
 bash scripts/deps.sh build run
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The program alone: the test suites and the benchmark need packages this script does not install.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DPASMIK_TESTS=OFF -DPASMIK_BENCH=OFF >/dev/null
 cmake --build "$build" --target pasmik
 mkdir -p docs/screenshots
 

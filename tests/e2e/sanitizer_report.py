@@ -72,6 +72,10 @@ def not_forgiven(frames, libraries):
         return f"allocated in {allocator}, which {SYSTEM_LEAKS} does not list"
     function, module = frames[-1]
     if function not in THREAD_STARTS:
+        if not function and os.path.basename(module).startswith("libc.so"):
+            # libc keeps no symbols for its own internals; its detached ones name them.
+            return (f"stack ends in an unnamed frame of {module}: without libc's debug "
+                    f"symbols (Debian's libc6-dbg) the start of a thread cannot be told")
         return f"stack ends in {function or '?'} ({module}), not at the start of a thread"
     return None
 

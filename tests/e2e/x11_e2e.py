@@ -3,26 +3,29 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """End to end on X11 with a real window manager: the real pasmik binary, used as a person does.
 
-Usage: x11_e2e.py PASMIK_BINARY WORK_DIR   (DISPLAY set, a window manager running)
+Usage: x11_e2e.py PASMIK_BINARY WORK_DIR
+(DISPLAY set, a window manager running, its process id in PASMIK_E2E_WM_PID)
 
 Opens band 3's menu with a click and picks a colour, types a value and converts both ways,
 triggers the error box, opens the about window (its links reach the desktop's xdg-open),
 closes it, switches to six bands and back (colours by click and by keys, both conversions,
-the nearest value) and to three bands and back, opens the markings window by Alt+S and by the resistor menu (a code read
-into the fields and the bands, a marking copied, Esc, a close request), and closes the
-program. It reads what the windows show: pixels, the clipboard and the window properties the
-window manager acts on.
+the nearest value), lets the window manager fall behind while the tolerance list opens and
+closes and checks that a click still activates the window, switches to three bands and back,
+opens the markings window by Alt+S and by the resistor menu (a code read into the fields and
+the bands, a marking copied, Esc, a close request), and closes the program. It reads what the
+windows show: pixels, the clipboard and the window properties the window manager acts on.
 """
 
 import os
+import signal
 import stat
 import subprocess
 import sys
 import time
 
-from xdesk import (E2EError, Shot, active_window, atoms, cardinals, check, click, copy_from_focus,
-                   find_window, geometry, is_viewable, key, managed_frame, new_popup,
-                   report_failure, transient_for, type_text, visible_windows, wait_for,
+from xdesk import (E2EError, Shot, activate, active_window, atoms, cardinals, check, click,
+                   copy_from_focus, find_window, geometry, is_viewable, key, managed_frame, new_popup,
+                   report_failure, run, transient_for, type_text, visible_windows, wait_for,
                    wait_for_free_pointer, wait_for_pixel, window_name)
 
 # Client coordinates of the controls used (centres), from the window's layout table.
@@ -41,6 +44,7 @@ SIX_CENTRE = {1: (184, 87), 2: (232, 87), 3: (280, 87), 4: (328, 87), 5: (420, 8
               6: (453, 88)}
 SIX_ANCHOR = {4: (328, 80), 5: (420, 80), 6: (453, 80)}
 TWR = (330, 252)
+READ_OUT = (500, 240)  # the k read-out: a click there does nothing
 RESISTOR = (356, 80)  # on the body, clear of the bands in every count
 # The resistor menu: items 20 high inside a one-pixel frame and a one-pixel margin; the counts
 # from FIRST_COUNT up, then a separator and "Oznaczenia SMD i RKM..." last.
@@ -334,6 +338,35 @@ def main():
         wait_for("four bands again",
                  lambda: band_colours(main_window) == [YELLOW, VIOLET, BROWN, BROWN])
         steps.append("back to four bands")
+
+        # A click on the desktop that the window manager takes in only after the tolerance
+        # list has opened and closed, as a busy window manager does. When the list closed,
+        # Qt used to set the X focus back on the window itself, with a newer time than the
+        # click's: openbox's own focus change for the click was then refused, while openbox
+        # had already noted that nothing was active, and no click or Alt+Tab activated the
+        # window again. A person's click on the window must bring it back.
+        wm = int(os.environ.get("PASMIK_E2E_WM_PID", "0"))
+        check(wm > 0, "PASMIK_E2E_WM_PID does not name the window manager's process")
+        focus_field(main_window, TOL)
+        activate(main_window)
+        os.kill(wm, signal.SIGSTOP)
+        try:
+            run("xdotool", "mousemove", "5", "1000", "click", "1")  # the desktop
+            known = set(visible_windows(program.pid))
+            key("alt+Down")
+            tolerances = new_popup(program.pid, known)
+            key("Escape")
+            wait_for("the tolerance list to close", lambda: not is_viewable(tolerances))
+        finally:
+            os.kill(wm, signal.SIGCONT)
+
+        def click_activates():
+            click(main_window, *READ_OUT)
+            return run("xdotool", "getactivewindow", check=False).strip() == \
+                str(main_window).encode()
+        wait_for("a click on the window to activate it", click_activates, interval=0.5)
+        steps.append("a click activates the window after a late desktop click and the "
+                     "tolerance list")
 
         # Three bands: the right end cap bare where band 4 stood (its rows are each of one
         # colour), "Kolor -> Oporność" writes 470 and +- 20 %; back to four, band 4 is as it was.

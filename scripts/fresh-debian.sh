@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs README commands on a fresh Debian 12 (bookworm), as a new user would: bootstraps a
+# minimal system with mmdebstrap from the APT sources of this machine, clones this checkout's
+# HEAD into it and runs each COMMAND there as root, in order, with nothing of this machine's
+# installed packages. Needs root (chroot and mounts) and mmdebstrap.
+#
+# Usage: scripts/fresh-debian.sh COMMAND...
+#   e.g. scripts/fresh-debian.sh 'bash scripts/run.sh' 'bash scripts/test.sh --configure-only'
+#
+# The bootstrapped base is kept as a tarball in $PASMIK_FRESH_CACHE (default
+# /var/cache/pasmik-fresh-debian, outside the clone) for a week, keyed by the APT sources; the
+# packages the commands download are kept there too. The fresh system lives in a new directory
+# under ${TMPDIR:-/var/tmp} and is deleted at the end, after every mount inside it is gone
+# (PASMIK_FRESH_KEEP=1 keeps it, unmounted). Each line of the commands' output is prefixed
+# with the seconds since the command started.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+checkout=$PWD
+suite=bookworm
+variant=apt   # the Essential packages and apt: nothing a command does not install itself
+cache=${PASMIK_FRESH_CACHE:-/var/cache/pasmik-fresh-debian}
+max_age_days=7
+
+die() { echo "fresh-debian: $*" >&2; exit 1; }
+[ $# -ge 1 ] || die "usage: scripts/fresh-debian.sh COMMAND..."
+[ "$(id -u)" -eq 0 ] || die "needs root: it bootstraps with mmdebstrap, mounts and chroots"
+command -v mmdebstrap >/dev/null || die "mmdebstrap is missing: apt-get install mmdebstrap"
+command -v git >/dev/null || die "git is missing: apt-get install git"
+
+# --- mounts -------------------------------------------------------------------------------
+root=
+mounted_under() {
+    # Every mount point at or below $1, deepest first (mountinfo escapes blanks as \040).
+    awk -v r="$1" '{ m = $5; gsub(/\\040/, " ", m); if (m == r || index(m, r "/") == 1) print m }' \
+        /proc/self/mountinfo | awk '{ print length($0) "\t" $0 }' | sort -rn | cut -f2-
+}
+stop_processes() {
+    # Processes left running inside (an X server, a bus) would keep their mounts busy.
+    local pid link signal found
+    for signal in TERM KILL; do
+        found=0
+        for pid in $(ls /proc | grep -x '[0-9]*'); do
+            link=$(readlink "/proc/$pid/root" 2>/dev/null) || continue
+            if [ "$link" = "$root" ]; then
+                kill "-$signal" "$pid" 2>/dev/null || true
+                found=1
+            fi
+        done
+        if [ "$found" -eq 0 ]; then
+            break
+        fi
+        sleep 1
+    done
+    return 0
+}
+unmount_all() {
+    local m
+    while IFS= read -r m; do
+        [ -n "$m" ] || continue
+        umount "$m" 2>/dev/null || umount -l "$m" 2>/dev/null \
+            || echo "fresh-debian: could not unmount $m" >&2
+    done < <(mounted_under "$root")
+}
+cleanup() {
+    local rc=$?
+    # Every step runs, whatever fails: a mount left behind must not go unnoticed.
+    set +e
+    trap - EXIT INT TERM
+    if [ -n "$root" ] && [ -d "$root" ]; then
+        stop_processes
+        unmount_all
+        local left
+        left=$(mounted_under "$root")
+        if [ -n "$left" ]; then
+            # With this machine's /dev bound inside, deleting would empty the real /dev.
+            echo "fresh-debian: still mounted, so $root is NOT deleted:" >&2
+            echo "$left" >&2
+            rc=1
+        elif [ "${PASMIK_FRESH_KEEP:-0}" = 1 ]; then
+            echo "fresh-debian: the fresh system is kept in $root"
+        else
+            rm -rf --one-file-system "$root"
+        fi
+    fi
+    exit "$rc"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# --- the base system, from the cache or bootstrapped ----------------------------------------
+# This machine's APT sources, as apt reads them: sources.list and the .list and .sources files.
+sources=()
+[ -s /etc/apt/sources.list ] && sources+=(/etc/apt/sources.list)
+for f in /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [ -s "$f" ] && sources+=("$f")
+done
+[ ${#sources[@]} -gt 0 ] || die "this machine has no APT sources in /etc/apt"
+key=$( { echo "$suite $variant"; cat "${sources[@]}"; } | sha256sum | cut -c1-16)
+mkdir -p "$cache/archives/partial"
+base=$cache/$suite-$variant-$key.tar
+started=$SECONDS
+if [ -s "$base" ] && [ -z "$(find "$base" -mtime +"$max_age_days")" ]; then
+    how="cached base $(basename "$base")"
+else
+    echo "fresh-debian: bootstrapping Debian $suite ($variant) from ${sources[*]}"
+    rm -f "$cache"/$suite-$variant-*.tar "$cache"/new-*.tar
+    # mmdebstrap tells a tarball from a directory by the name's ending
+    mmdebstrap --quiet --variant="$variant" "$suite" "$cache/new-$key.tar" "${sources[@]}"
+    mv "$cache/new-$key.tar" "$base"
+    how="bootstrapped"
+fi
+root=$(mktemp -d "${TMPDIR:-/var/tmp}/pasmik-fresh-debian.XXXXXX")
+chmod 755 "$root"
+tar -C "$root" --numeric-owner -xf "$base"
+bootstrap_seconds=$((SECONDS - started))
+echo "fresh-debian: Debian $suite in $root ($how, ${bootstrap_seconds} s)"
+
+mount -t proc proc "$root/proc"
+mount -t sysfs sysfs "$root/sys"
+mount --rbind /dev "$root/dev"
+mount --make-rslave "$root/dev"
+mount -t tmpfs tmpfs "$root/run"
+mount -t tmpfs tmpfs "$root/tmp"
+# Packages downloaded by earlier runs; what is installed still comes from apt inside.
+mkdir -p "$root/var/cache/apt/archives"
+mount --bind "$cache/archives" "$root/var/cache/apt/archives"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+# dpkg without a sync after every file, as in build containers: the same packages, installed
+# in a third of the time.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/pasmik-fresh-debian"
+
+git clone --quiet --no-hardlinks "$checkout" "$root/root/pasmik"
+commit=$(git -C "$root/root/pasmik" rev-parse --short HEAD)
+
+# --- the commands ---------------------------------------------------------------------------
+report=()
+for cmd in "$@"; do
+    echo "fresh-debian: # $cmd"
+    started=$SECONDS
+    rc=0
+    # In the background, so that an interruption runs the clean-up at once (bash keeps a
+    # trap waiting until a foreground command ends, but not a wait).
+    (
+        env -i HOME=/root TERM=dumb LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+            chroot "$root" bash -c "cd /root/pasmik && $cmd" 2>&1 \
+            | while IFS= read -r line; do printf '[%5d s] %s\n' $((SECONDS - started)) "$line"; done
+    ) &
+    wait $! || rc=$?
+    [ "$rc" -eq 0 ] || die "'$cmd' failed (exit $rc) on a fresh Debian $suite"
+    report+=("'$cmd' ($((SECONDS - started)) s)")
+    stop_processes
+done
+echo "fresh-debian: proved on a fresh Debian $suite ($variant variant, none of this machine's" \
+    "packages, commit $commit, base ${bootstrap_seconds} s): $(IFS=,; echo "${report[*]}" | sed 's/,/, then /g') exited 0 as root"
