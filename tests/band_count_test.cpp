@@ -480,6 +480,8 @@ void BandCountTest::resistorMenuFromKeyboard()
     QTest::keyClick(menu, Qt::Key_6);
     QTRY_COMPARE(m_form->bandCount(), 6);
     QTRY_VERIFY(!menu->isVisible());
+    // The window's shortcuts work again once it has the activation back from the menu.
+    QTRY_VERIFY(m_form->isActiveWindow());
     QTest::keyClick(m_form->Tol, Qt::Key_R, Qt::AltModifier);
     QTRY_VERIFY(menu->isVisible());
     QTest::keyClick(menu, Qt::Key_3);
