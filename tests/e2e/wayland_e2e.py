@@ -103,6 +103,7 @@ def main():
                                stderr=subprocess.STDOUT)
     steps = []
     key_retries = 0
+    menu_retries = 0
     try:
         # The window: band 4's gold gives the client origin, the changed pixels its frame.
         gold = wait_for("the main window", lambda: Output(output_window).find(GOLD), timeout=20)
@@ -313,10 +314,26 @@ def main():
         # over the "1" typed meanwhile, and Esc hides it.
         replace_field(OPOR, "1")
         before = Output(output_window)
-        click(output_window, *in_client(RESISTOR), button=3)
-        shown, box = open_menu(5, before, "the resistor menu")
-        click(output_window, box[0] + 40, box[3] - 11)
-        markings = wait_for("the markings window", lambda: grey_box(Output(output_window)))
+        for attempt in range(3):
+            click(output_window, *in_client(RESISTOR), button=3)
+            # The four counts, a separator and the item: taller than five items. The item is
+            # picked by its access key, since the bottom of the menu as the changed pixels
+            # show it may lie below the menu.
+            open_menu(5, before, "the resistor menu")
+            run("xdotool", "key", "--delay", "1", "o")
+            try:
+                markings = wait_for("the markings window",
+                                    lambda: grey_box(Output(output_window)), timeout=3.0)
+                break
+            except E2EError:
+                if attempt == 2:
+                    raise
+                menu_retries += 1
+                subprocess.run(["import", "-silent", "-window", str(output_window),
+                                os.path.join(work, f"menu-retry-{attempt + 1}.png")], check=False)
+                run("xdotool", "key", "--delay", "1", "Escape")
+                wait_for("the menu to close", lambda: Output(output_window).changed_box(
+                    before, fields, least=60) is None)
         for attempt in range(3):
             run("xdotool", "key", "--clearmodifiers", "--delay", "1", "alt+1", "Escape")
             try:
@@ -362,7 +379,8 @@ def main():
             program.wait()
     for done in steps:
         print(f"ok: {done}")
-    print(f"wayland_e2e: {len(steps)} steps passed (keys sent again {key_retries} times)")
+    print(f"wayland_e2e: {len(steps)} steps passed (keys sent again {key_retries} times, the "
+          f"resistor menu's last item clicked again {menu_retries} times)")
     return 0
 
 
