@@ -4,6 +4,7 @@
 // Czarny1Click..Szary6Click and their swatches.
 #include "app/band_layout.h"
 #include "app/band_table.h"
+#include "app/menu_keys.h"
 #include "app/xp_menu.h"
 #include "components/tcolor_qt.h"
 
@@ -60,6 +61,7 @@ void TForm1::createBandMenu(BandNumber band)
     auto *menu = new QMenu(this);
     menu->setObjectName(QLatin1String(row->menuName));
     DressXpMenu(menu, m_menuStyle);
+    FollowMenuKeys(menu);
     for (const BandMenuItem &item : kBandMenuItems) {
         if (item.band != band)
             continue;

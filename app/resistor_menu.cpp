@@ -5,6 +5,7 @@
 // Alt+R, and the temperature coefficient box Twr that six bands show.
 #include "app/main_window.h"
 
+#include "app/menu_keys.h"
 #include "app/xp_menu.h"
 #include "components/accessibility.h"
 #include "components/grad_panel.h"
@@ -73,6 +74,7 @@ void TForm1::openResistorMenu(const QPoint &screenPos, bool fromKeyboard)
         ResistorMenu = new QMenu(this);
         ResistorMenu->setObjectName(QStringLiteral("ResistorMenu"));
         DressXpMenu(ResistorMenu, m_menuStyle);
+        FollowMenuKeys(ResistorMenu);
         auto *group = new QActionGroup(ResistorMenu);
         for (const BandCountInfo &item : kBandCounts) {
             if (!item.inWindowMenu)
@@ -83,6 +85,7 @@ void TForm1::openResistorMenu(const QPoint &screenPos, bool fromKeyboard)
             action->setData(caption);
             // The count travels with its action, so a separator or a new item cannot shift it.
             action->setProperty(kCountProperty, item.count);
+            action->setProperty(kAccessKeyProperty, QChar::fromLatin1(item.accessKey));
             action->setCheckable(true);
             group->addAction(action);
             // Queued, so the switch happens once the menu has closed.

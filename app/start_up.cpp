@@ -11,9 +11,12 @@
 #include "app/system_translations.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,23 +24,36 @@ namespace {
 
 int g_terminateFds[2] = {-1, -1};
 
+// Async-signal-safe: one write that never blocks (a full socket already holds a wake-up, so a
+// lost byte loses nothing), and errno as the interrupted code left it.
 void onTerminate(int)
 {
+    const int savedErrno = errno;
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(g_terminateFds[0], &byte, 1);
+    errno = savedErrno;
 }
 
 // A session manager's or a script's SIGTERM closes the main window like any other close, so
 // the program ends through its normal path. The pair is closed on exec: the programs that the
-// about window's links start must not hold it.
+// about window's links start must not hold it. One pair per process, and one notifier while an
+// application object lives, however often start-up runs.
 void closeMainWindowOnTerminate()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_terminateFds) != 0)
+    static QPointer<QSocketNotifier> notifier;
+    if (notifier)
         return;
-    auto *notifier = new QSocketNotifier(g_terminateFds[1], QSocketNotifier::Read, qApp);
+    if (g_terminateFds[0] == -1) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_terminateFds) != 0)
+            return;
+        for (const int fd : g_terminateFds)
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
+    notifier = new QSocketNotifier(g_terminateFds[1], QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
-        char byte = 0;
-        [[maybe_unused]] const auto got = ::read(g_terminateFds[1], &byte, 1);
+        // Every wake-up so far at once: a burst of signals is one close.
+        char bytes[256];
+        while (::read(g_terminateFds[1], bytes, sizeof bytes) > 0) { }
         if (Form1)
             Form1->close();
     });

@@ -1,26 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The XP-like drawing of the window's pop-up menus, their font and their access keys.
+// The XP-like drawing of the window's pop-up menus and their font; their keys are
+// app/menu_keys.cpp's.
 #include "app/xp_menu.h"
 
 #include "app/fonts.h"
 #include "components/tcolor_qt.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 
-#include <array>
-#include <string_view>
-
 namespace {
-
-// The characters an access key may take, in the order they are handed out.
-constexpr std::u16string_view kAccessKeyCharacters = u"1234567890ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 constexpr int kIconColumnWidth = 24;
 constexpr int kItemHeight = 20;
@@ -172,59 +166,6 @@ public:
     }
 };
 
-// Gives each action of `menu` the first character of its caption whose upper-case form is
-// still free, by putting '&' before it; captions are kept without '&' in the action data.
-void AssignAccessKeys(QMenu *menu)
-{
-    constexpr std::u16string_view keys = kAccessKeyCharacters;
-    std::array<bool, keys.size()> used {};
-    for (QAction *action : menu->actions()) {
-        const QString caption = action->data().toString();
-        QString text = caption;
-        for (qsizetype i = 0; i < caption.size(); ++i) {
-            const auto at = keys.find(caption.at(i).toUpper().unicode());
-            if (at != std::u16string_view::npos && !used[at]) {
-                used[at] = true;
-                text.insert(i, QLatin1Char('&'));
-                break;
-            }
-        }
-        action->setText(text);
-    }
-}
-
-// These menus open with Alt held (Alt+N, Alt+R), so a lone Alt press, which QMenu takes as
-// its close key, waits for the next key: only another Alt chord closes the menu.
-class AltChordFilter : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Hide)
-            m_altPressed = false;
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool press = event->type() == QEvent::KeyPress;
-        if (key->key() == Qt::Key_Alt) {
-            if (press && !key->isAutoRepeat())
-                m_altPressed = true;
-            return press;
-        }
-        // Before the shortcuts are looked up, so that a new Alt+N opens band N's menu.
-        if (!press && m_altPressed && key->modifiers().testFlag(Qt::AltModifier))
-            static_cast<QWidget *>(watched)->close();
-        if (press)
-            m_altPressed = false;
-        return false;
-    }
-
-private:
-    bool m_altPressed = false;
-};
-
 } // namespace
 
 QStyle *CreateXpMenuStyle(QObject *parent)
@@ -238,6 +179,4 @@ void DressXpMenu(QMenu *menu, QStyle *style)
 {
     menu->setStyle(style);
     menu->setFont(DesignFont(QStringLiteral("Tahoma"), 11));
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { AssignAccessKeys(menu); });
-    menu->installEventFilter(new AltChordFilter(menu));
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CreateXpMenuStyle and DressXpMenu: the look of the window's pop-up menus (the band menus and
-// the resistor menu) and the access keys of their items.
+// the resistor menu).
 #pragma once
 
 class QMenu;
@@ -12,7 +12,5 @@ class QStyle;
 // in the highlight colour under the pointer and a tick beside a checked item.
 QStyle *CreateXpMenuStyle(QObject *parent);
 
-// Draws `menu` with `style` in the menus' font; each time it opens, each item gets as access
-// key the first character of its caption (its action data) that no item above it has taken.
-// A lone Alt press leaves it open, since it is opened by an Alt chord.
+// Draws `menu` with `style` in the menus' font.
 void DressXpMenu(QMenu *menu, QStyle *style);

@@ -12,10 +12,32 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
 namespace {
+
+// A marker timer started just after a button's animateClick: Qt fires due timers in the order
+// they fall due, and the marker falls due at twice the click's 100 ms, beyond the 5 % that a
+// coarse timer may move, so once it has fired the click's timer has too, however loaded the
+// machine.
+class TimersStartedBefore
+{
+public:
+    TimersStartedBefore()
+        : m_fired(&m_marker, &QTimer::timeout)
+    {
+        m_marker.setSingleShot(true);
+        m_marker.start(200);
+    }
+    // Waits for the marker; the bound only catches a hang.
+    bool haveFired() { return !m_fired.isEmpty() || m_fired.wait(60000); }
+
+private:
+    QTimer m_marker;
+    QSignalSpy m_fired;
+};
 
 std::unique_ptr<TPanel> makePanel(const QString &kind)
 {
@@ -179,12 +201,13 @@ void AccessibilityTest::pressActionClicksOnce()
     QSignalSpy clicked(&button, &QAbstractButton::clicked);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&button);
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    TimersStartedBefore started;
     // shown pressed first, clicked from the event loop
     QVERIFY(button.isDown());
     QCOMPARE(clicked.size(), 0);
     QTRY_COMPARE(clicked.size(), 1);
     QVERIFY(!button.isDown());
-    QTest::qWait(150);
+    QVERIFY(started.haveFired());
     QCOMPARE(clicked.size(), 1);
 }
 
@@ -197,7 +220,7 @@ void AccessibilityTest::disabledButtonIgnoresPress()
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&button);
     QVERIFY(iface->state().disabled);
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTest::qWait(150);
+    QVERIFY(TimersStartedBefore().haveFired());
     QCOMPARE(clicked.size(), 0);
 }
 

@@ -10,6 +10,8 @@
 #include "components/grad_button.h"
 #include "components/grad_panel.h"
 #include "components/panel_base.h"
+#include "error_box.h"
+#include "model/band_counts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -28,23 +31,21 @@
 
 namespace {
 
+// The band at each position from the left, for each count, as the README's table lays them
+// out: written here, not read from the model.
+BandNumber bandAt(int count, int position)
+{
+    static const QMap<int, QList<BandNumber>> fromTheLeft
+        = {{4, {1, 2, 3, 4}}, {5, {1, 2, 5, 3, 4}}, {6, {1, 2, 5, 3, 4, 6}}};
+    return fromTheLeft.value(count).value(position - 1, 0);
+}
+
 // Runs `action` and answers the first modal box it opens with OK; the box's text, or an empty
 // string when none opened.
 QString answerErrorBox(const std::function<void()> &action)
 {
     QString text;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            poll.stop();
-            text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    poll.start();
-    action();
-    poll.stop();
+    AnswerErrorBox(action, [&text](QMessageBox &box) { text = box.text(); });
     return text;
 }
 
@@ -85,6 +86,7 @@ private slots:
     void leftClickOpensAtAnchor();
     void newBandMenus_data();
     void newBandMenus();
+    void menuItemsAreTheColoursEachBandTakes();
     void namesKeepApartInsideTheStrip_data();
     void namesKeepApartInsideTheStrip();
 
@@ -351,6 +353,32 @@ void BandCountTest::newBandMenus()
         QCOMPARE(m_form->bandState().ThirdDigit, 9);
 }
 
+// Each band's menu offers exactly the colours the model lets that band take, each once, and
+// every item is named after its colour.
+void BandCountTest::menuItemsAreTheColoursEachBandTakes()
+{
+    m_form->setBandCount(6); // every band's menu is made
+    for (BandNumber band = 1; band <= kMaxBands; ++band) {
+        QMenu *menu = m_form->bandMenu(band);
+        QVERIFY(menu);
+        QList<int> offered;
+        for (const QAction *action : menu->actions()) {
+            int code = 0;
+            while (code < kColourCount && ColourNameOf(code) != action->data().toString())
+                ++code;
+            QVERIFY2(code < kColourCount, qPrintable(action->objectName()));
+            QVERIFY2(BandAccepts(band, ColourCode(code)),
+                qPrintable(QStringLiteral("band %1 offers %2").arg(band).arg(ColourNameOf(code))));
+            QVERIFY2(!offered.contains(code), qPrintable(action->objectName()));
+            offered << code;
+        }
+        for (int code = 0; code < kColourCount; ++code) {
+            QVERIFY2(offered.contains(code) || !BandAccepts(band, ColourCode(code)),
+                qPrintable(QStringLiteral("band %1 lacks %2").arg(band).arg(ColourNameOf(code))));
+        }
+    }
+}
+
 void BandCountTest::namesKeepApartInsideTheStrip_data()
 {
     QTest::addColumn<int>("count");
@@ -374,11 +402,11 @@ void BandCountTest::namesKeepApartInsideTheStrip()
     const QRect strip(m_form->GradPan6->clientOrigin(), m_form->GradPan6->clientRect().size());
     QList<QLabel *> labels;
     for (int position = 1; position <= count; ++position)
-        labels.append(m_form->bandLabel(BandAt(count, position)));
+        labels.append(m_form->bandLabel(bandAt(count, position)));
     for (qsizetype i = 0; i < labels.size(); ++i) {
         const QRect r = labels[i]->geometry();
         QVERIFY2(strip.contains(r), qPrintable(labels[i]->text()));
-        QCOMPARE(labels[i]->text(), ColourNameOf(roles[BandAt(count, int(i) + 1) - 1]));
+        QCOMPARE(labels[i]->text(), ColourNameOf(roles[bandAt(count, int(i) + 1) - 1]));
         QVERIFY(labels[i]->font().pixelSize() <= m_form->font().pixelSize());
         // The text is not cut: the label is as wide as its text.
         QCOMPARE(r.width(), labels[i]->sizeHint().width());
@@ -389,7 +417,7 @@ void BandCountTest::namesKeepApartInsideTheStrip()
     // Names with room to spare sit centred under their bands.
     if (QTest::currentDataTag() == QLatin1String("5 narrow")) {
         for (int position = 1; position <= count; ++position) {
-            const BandNumber band = BandAt(count, position);
+            const BandNumber band = bandAt(count, position);
             const int bandCentre
                 = m_form->bandPanel(band)->mapTo(m_form.get(), QPoint(0, 0)).x() * 2 + 25;
             const QRect name = m_form->bandLabel(band)->geometry();
@@ -463,6 +491,19 @@ void BandCountTest::resistorMenuFromKeyboard()
         QStringList({QStringLiteral("&3 paski"), QStringLiteral("&4 paski"),
             QStringLiteral("&5 pasków"), QStringLiteral("&6 pasków"), QString(),
             QStringLiteral("&Oznaczenia SMD i RKM...")}));
+    // and the counts are the rows of the model's table of band counts that the window offers,
+    // in its order, with their keys, before the separator and the markings window's item
+    QList<const BandCountInfo *> offered;
+    for (const BandCountInfo &row : kBandCounts) {
+        if (row.inWindowMenu)
+            offered << &row;
+    }
+    QCOMPARE(menu->actions().size(), offered.size() + 2);
+    for (qsizetype i = 0; i < offered.size(); ++i) {
+        const QAction *action = menu->actions().at(i);
+        QCOMPARE(action->data().toString(), QString::fromUtf8(offered[i]->caption));
+        QCOMPARE(QKeySequence::mnemonic(action->text())[0].key(), Qt::Key(offered[i]->accessKey));
+    }
 
     // Esc closes it with nothing changed, and the focus comes back.
     QTest::keyClick(menu, Qt::Key_Down);
@@ -826,7 +867,7 @@ void BandCountTest::keysAndNamesFollowTheCount()
     QVERIFY(resistor->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::showMenuAction()));
     for (int position = 1; position <= 6; ++position) {
-        const BandNumber band = BandAt(count, position);
+        const BandNumber band = bandAt(count, position);
         m_form->Opor->setFocus();
         QTest::keyClick(m_form->Opor, Qt::Key(Qt::Key_0 + position), Qt::AltModifier);
         if (band == 0) {

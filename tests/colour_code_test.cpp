@@ -20,11 +20,10 @@ class KolorTest : public testing::Test
 protected:
     void SetUp() override { FormCreate(state, view); }
 
+    // Every field of the state and the view, the hidden bands' too.
     bool unchangedSince(const BandState &oldState, const MemoryView &oldView) const
     {
-        return state.FirstDigit == oldState.FirstDigit && state.SecondDigit == oldState.SecondDigit
-            && state.Multiplier == oldState.Multiplier
-            && state.ToleranceText == oldState.ToleranceText && view == oldView;
+        return state == oldState && view == oldView;
     }
 
     BandState state;
@@ -37,8 +36,10 @@ TEST_F(KolorTest, StartUpIsBlackBlackBlackGold)
     EXPECT_EQ(state.SecondDigit, 0);
     EXPECT_EQ(state.Multiplier, 1.0L);
     EXPECT_EQ(state.ToleranceText, "+- 5% J");
-    EXPECT_EQ(view.panels, (std::array<TColor, 4> {0x000000, 0x000000, 0x000000, 0x03BAEF}));
-    EXPECT_EQ(view.captions, (std::array<std::string, 4> {"Czarny", "Czarny", "Czarny", "Złoty"}));
+    EXPECT_EQ(view.panels,
+        (std::array<TColor, 6> {0x000000, 0x000000, 0x000000, 0x03BAEF, 0x000000, 0x000080}));
+    EXPECT_EQ(view.captions,
+        (std::array<std::string, 6> {"Czarny", "Czarny", "Czarny", "Złoty", "Czarny", "Brązowy"}));
     EXPECT_EQ(view.opor, "0");
     EXPECT_EQ(view.tol, "");
     EXPECT_EQ(view.k, "??? k");
@@ -142,7 +143,9 @@ const RejectedCase kRejected[] = {
     {"yellow_on_band4", 4, 6},
     {"white_on_band4", 4, 11},
     {"band0", 0, 2},
-    {"band5", 5, 2},
+    {"silver_on_band5", 5, 0},
+    {"white_on_band6", 6, 11},
+    {"band7", 7, 2},
     {"negative_band", -1, 3},
     {"code12_on_band1", 1, 12},
     {"code255_on_band3", 3, 255},
@@ -156,8 +159,11 @@ class KolorRejected : public KolorTest, public testing::WithParamInterface<Rejec
 TEST_P(KolorRejected, ChangesNothing)
 {
     const RejectedCase &c = GetParam();
+    // Off the start-up colours, so a pick that went through shows on any band.
     Kolor(state, view, 1, 6);
     Kolor(state, view, 3, 4);
+    Kolor(state, view, 5, 7);
+    Kolor(state, view, 6, 8);
     const BandState before = state;
     const MemoryView viewBefore = view;
 
@@ -240,8 +246,10 @@ TEST_F(KolorTest, StartUpGivesTheHiddenBandsBlackAndBrown)
     EXPECT_EQ(state.ThirdDigit, 0);
     EXPECT_EQ(state.CoefficientText, "100 ppm/K");
     EXPECT_EQ(state.BandCount, 4);
-    EXPECT_EQ(view.extraPanels, (std::array<TColor, 2> {0x000000, 0x000080}));
-    EXPECT_EQ(view.extraCaptions, (std::array<std::string, 2> {"Czarny", "Brązowy"}));
+    EXPECT_EQ(view.panel(kThirdDigitBand), 0x000000u);
+    EXPECT_EQ(view.caption(kThirdDigitBand), "Czarny");
+    EXPECT_EQ(view.panel(kCoefficientBand), 0x000080u);
+    EXPECT_EQ(view.caption(kCoefficientBand), "Brązowy");
     EXPECT_EQ(view.twr, "");
 }
 
@@ -302,8 +310,8 @@ TEST_P(KolorHiddenBand, TakesItsColoursWhateverTheCountAndTouchesNoOtherBand)
     BandState expectedState = before;
     MemoryView expectedView = viewBefore;
     if (c.panel != kRefused) {
-        expectedView.extraPanels[c.band - 5] = c.panel;
-        expectedView.extraCaptions[c.band - 5] = c.caption;
+        expectedView.panels[c.band - 1] = c.panel;
+        expectedView.captions[c.band - 1] = c.caption;
         if (c.band == kThirdDigitBand)
             expectedState.ThirdDigit = c.digit;
         else
@@ -440,8 +448,8 @@ TEST_F(KolorTest, MemoryViewReadsEverySixBandsByIdentity)
         view.setPanelColor(band, 0x100000u * static_cast<TColor>(band));
         view.setLabelCaption(band, "pasek " + std::to_string(band));
     }
-    EXPECT_EQ(view.panels, (std::array<TColor, 4> {0x100000, 0x200000, 0x300000, 0x400000}));
-    EXPECT_EQ(view.extraPanels, (std::array<TColor, 2> {0x500000, 0x600000}));
+    EXPECT_EQ(view.panels,
+        (std::array<TColor, 6> {0x100000, 0x200000, 0x300000, 0x400000, 0x500000, 0x600000}));
     for (BandNumber band = 1; band <= kMaxBands; ++band) {
         EXPECT_EQ(view.panel(band), 0x100000u * static_cast<TColor>(band));
         EXPECT_EQ(view.caption(band), "pasek " + std::to_string(band));

@@ -332,7 +332,7 @@ TEST_F(ConversionTest, RoundTripFromColoursBackToTheSameColours)
         for (ColourCode b3 = silver; b3 <= violet; ++b3) {
             setBands(Colour(b1), Colour(orange), Colour(b3), gold);
             GradButton3Click(state, view, U',');
-            const std::array<TColor, 4> panels = view.panels;
+            const auto panels = view.panels;
             setBands(black, black, black, gold);
             GradButton2Click(state, view, U',');
             EXPECT_EQ(view.panels, panels) << "bands " << int(b1) << ", orange, " << int(b3);

@@ -10,6 +10,7 @@
 #include "band_fixture.h"
 #include "components/grad_button.h"
 #include "components/panel_base.h"
+#include "error_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,33 +56,21 @@ struct SeenBox
 
 // Answers the first modal message box with OK once it opens, noting what it shows and what a
 // screen reader reads from it.
-class ErrorBoxAnswer : public QObject
+class ErrorBoxAnswer
 {
 public:
-    ErrorBoxAnswer()
-    {
-        m_poll.setInterval(5);
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            m_poll.stop();
-            seen.shown = true;
-            seen.text = box->text();
-            seen.title = box->windowTitle();
-            QAccessibleInterface *iface = accessible(box);
-            seen.readDescription = iface->text(QAccessible::Description);
-            for (int i = 0; i < iface->childCount(); ++i)
-                seen.readChildren.append(iface->child(i)->text(QAccessible::Name));
-            box->button(QMessageBox::Ok)->click();
-        });
-        m_poll.start();
-    }
-
     SeenBox seen;
 
 private:
-    QTimer m_poll;
+    ErrorBoxAnswerer m_answerer {[this](QMessageBox &box) {
+        seen.shown = true;
+        seen.text = box.text();
+        seen.title = box.windowTitle();
+        QAccessibleInterface *iface = accessible(&box);
+        seen.readDescription = iface->text(QAccessible::Description);
+        for (int i = 0; i < iface->childCount(); ++i)
+            seen.readChildren.append(iface->child(i)->text(QAccessible::Name));
+    }};
 };
 
 } // namespace
@@ -624,13 +613,6 @@ void KeyboardAccessTest::buttonPressActionConverts()
     QTRY_COMPARE(closed.size(), 1);
 }
 
-int main(int argc, char *argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    KeyboardAccessTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(KeyboardAccessTest)
 
 #include "keyboard_access_test.moc"

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Alt+1..Alt+4 on the real TForm1, sent as the platform sends keys: the band menu opened stays
-// open whatever presses and releases of Alt and the digit follow, and closes as it should.
+// Alt+1..Alt+4 and Alt+R on the real TForm1, sent as the platform sends keys: the band menu
+// opened stays open whatever presses and releases of Alt and the digit follow, closes as it
+// should, and an open menu's access keys choose its items with or without Alt.
 #include "app/main_window.h"
 #include "band_fixture.h"
 
@@ -17,8 +18,9 @@
 namespace {
 
 // A row's keys, in the order a keyboard reports them: "+K" presses K, "-K" releases it, "*K"
-// is an auto-repeated press of K (held), "~N" waits N ms and "Click" clicks the window outside
-// the menus. K is Alt, a digit, Down, Return or Esc.
+// is an auto-repeated press of K (held), "~" lets everything queued so far run (a pause
+// between keys) and "Click" clicks the window outside the menus. K is Alt, a digit, a
+// capital letter, Down, Return or Esc.
 using KeyScript = QString;
 
 int qtKey(const QString &name)
@@ -31,7 +33,19 @@ int qtKey(const QString &name)
         return Qt::Key_Return;
     if (name == QLatin1String("Esc"))
         return Qt::Key_Escape;
+    if (name.size() == 1 && name.at(0).isUpper())
+        return Qt::Key_A + (name.at(0).unicode() - 'A');
     return Qt::Key_0 + name.toInt();
+}
+
+// Runs what the keys have queued (queued slots, closing pop-ups, posted events of those),
+// rounds enough for the deepest chain here: a pick's handler queued by a menu that is closing.
+void runQueued()
+{
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace
@@ -48,6 +62,8 @@ private slots:
     void altChordKeepsMenuOpen();
     void laterKeysActOnTheMenu_data();
     void laterKeysActOnTheMenu();
+    void accessKeysOfTheOpenMenu_data();
+    void accessKeysOfTheOpenMenu();
 
 private:
     void play(const KeyScript &script);
@@ -75,8 +91,8 @@ void KeyboardBandMenuTest::play(const KeyScript &script)
 {
     bool altDown = false;
     for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (step.startsWith(QLatin1Char('~'))) {
-            QTest::qWait(step.mid(1).toInt());
+        if (step == QLatin1String("~")) {
+            runQueued();
             continue;
         }
         if (step == QLatin1String("Click")) {
@@ -89,14 +105,15 @@ void KeyboardBandMenuTest::play(const KeyScript &script)
             altDown = press;
         // As X11 reports it: the modifiers held once the key has gone down or up.
         const Qt::KeyboardModifiers modifiers = altDown ? Qt::AltModifier : Qt::NoModifier;
-        const QString text = key >= Qt::Key_0 && key <= Qt::Key_9 ? step.mid(1) : QString();
+        const bool printable
+            = (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
+        const QString text = printable ? step.mid(1).toLower() : QString();
         QWindow *window = QGuiApplication::focusWindow();
         QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
             window ? window : m_form->windowHandle(), press ? QEvent::KeyPress : QEvent::KeyRelease,
             key, modifiers, text, step.startsWith(QLatin1Char('*')));
     }
-    // Whatever the keys left queued has run.
-    QTest::qWait(50);
+    runQueued();
 }
 
 // Exactly the menu of `band` is shown, none for 0.
@@ -115,14 +132,14 @@ void KeyboardBandMenuTest::altChordKeepsMenuOpen_data()
     QTest::addColumn<KeyScript>("keys");
     QTest::newRow("digit_then_alt_released_at_once") << "+Alt +3 -3 -Alt";
     QTest::newRow("alt_then_digit_released_at_once") << "+Alt +3 -Alt -3";
-    QTest::newRow("digit_then_alt_released_late") << "+Alt +3 ~300 -3 ~300 -Alt";
-    QTest::newRow("alt_then_digit_released_late") << "+Alt +3 ~300 -Alt ~300 -3";
+    QTest::newRow("digit_then_alt_released_late") << "+Alt +3 ~ -3 ~ -Alt";
+    QTest::newRow("alt_then_digit_released_late") << "+Alt +3 ~ -Alt ~ -3";
     QTest::newRow("digit_repeats_while_held") << "+Alt +3 *3 *3 -3 -Alt";
     QTest::newRow("alt_repeats_while_held") << "+Alt +3 -3 *Alt *Alt -Alt";
     // xdotool's --clearmodifiers sends Alt again once the chord is done, when Alt was held.
     QTest::newRow("alt_pressed_again_after_release") << "+Alt +3 -3 -Alt +Alt -Alt";
     QTest::newRow("alt_pressed_again_digit_held") << "+Alt +3 -Alt +Alt -3 -Alt";
-    QTest::newRow("alt_pressed_again_late") << "+Alt +3 -3 -Alt ~300 +Alt ~300 -Alt";
+    QTest::newRow("alt_pressed_again_late") << "+Alt +3 -3 -Alt ~ +Alt ~ -Alt";
 }
 
 void KeyboardBandMenuTest::altChordKeepsMenuOpen()
@@ -155,8 +172,7 @@ void KeyboardBandMenuTest::laterKeysActOnTheMenu_data()
         << "+Alt +3 -3 -Alt +Down -Down +Alt +3 -3 -Alt" << 3 << unchanged;
     QTest::newRow("Alt2_then_Alt4_alt_released_first")
         << "+Alt +2 -Alt -2 +Alt +4 -Alt -4" << 4 << unchanged;
-    QTest::newRow("Alt4_then_Alt2_late")
-        << "+Alt +4 ~300 -4 -Alt ~300 +Alt +2 -2 -Alt" << 2 << unchanged;
+    QTest::newRow("Alt4_then_Alt2_late") << "+Alt +4 ~ -4 -Alt ~ +Alt +2 -2 -Alt" << 2 << unchanged;
     // Esc, a pick and a click outside close it.
     QTest::newRow("Alt1_Esc") << "+Alt +1 -1 -Alt +Esc -Esc" << 0 << unchanged;
     QTest::newRow("Alt2_Return_Czarny")
@@ -181,13 +197,45 @@ void KeyboardBandMenuTest::laterKeysActOnTheMenu()
     CompareBands(*m_form, bands);
 }
 
-int main(int argc, char *argv[])
+void KeyboardBandMenuTest::accessKeysOfTheOpenMenu_data()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    KeyboardBandMenuTest test;
-    return QTest::qExec(&test, argc, argv);
+    QTest::addColumn<KeyScript>("keys");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("openBand");
+    QTest::addColumn<Bands>("bands");
+
+    const Bands unchanged {yellow, violet, red, brown};
+    // The resistor menu's items have the keys 4, 5 and 6; its digits are its own, not bands'.
+    QTest::newRow("resistor_Alt5_after_Alt_released")
+        << "+Alt +R -R -Alt +Alt +5 -5 -Alt" << 5 << 0 << unchanged;
+    QTest::newRow("resistor_Alt6_Alt_held") << "+Alt +R -R +6 -6 -Alt" << 6 << 0 << unchanged;
+    QTest::newRow("resistor_5_without_Alt") << "+Alt +R -R -Alt +5 -5" << 5 << 0 << unchanged;
+    // A digit that no item has goes on to the window: band 1's menu.
+    QTest::newRow("resistor_Alt1_opens_band_1")
+        << "+Alt +R -R -Alt +Alt +1 -1 -Alt" << 4 << 1 << unchanged;
+    // Band 3's menu has no item 4: Alt+4, Alt still held from Alt+3, opens band 4's.
+    QTest::newRow("Alt_held_3_then_4") << "+Alt +3 -3 +4 -4 -Alt" << 4 << 4 << unchanged;
+    // C is Czarny's key in band 3's menu (S and Z taken by Srebrny and Złoty).
+    QTest::newRow("band_3_Alt_C_after_Alt_released")
+        << "+Alt +3 -3 -Alt +Alt +C -C -Alt" << 4 << 0 << Bands {yellow, violet, black, brown};
+    QTest::newRow("band_3_Alt_C_Alt_held")
+        << "+Alt +3 -3 +C -C -Alt" << 4 << 0 << Bands {yellow, violet, black, brown};
 }
+
+void KeyboardBandMenuTest::accessKeysOfTheOpenMenu()
+{
+    QFETCH(KeyScript, keys);
+    QFETCH(int, count);
+    QFETCH(int, openBand);
+    QFETCH(Bands, bands);
+
+    play(keys);
+    QCOMPARE(m_form->bandCount(), count);
+    QVERIFY(!m_form->ResistorMenu || !m_form->ResistorMenu->isVisible());
+    compareOpenMenu(openBand);
+    CompareBands(*m_form, bands);
+}
+
+QTEST_MAIN(KeyboardBandMenuTest)
 
 #include "keyboard_band_menu_test.moc"

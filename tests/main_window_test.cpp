@@ -10,6 +10,7 @@
 #include "components/grad_panel.h"
 #include "components/panel_base.h"
 #include "components/tcolor_qt.h"
+#include "error_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QTimer>
 
 #include <array>
+#include <csignal>
 #include <functional>
 #include <memory>
 
@@ -60,30 +62,19 @@ struct SeenBox
 SeenBox answerErrorBox(const std::function<void()> &action)
 {
     SeenBox seen;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll.stop();
-        seen.shown = true;
-        seen.text = box->text();
-        seen.title = box->windowTitle();
-        seen.icon = box->icon();
-        seen.buttons = box->standardButtons();
-        if (const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+    seen.shown = AnswerErrorBox(action, [&seen](QMessageBox &box) {
+        seen.text = box.text();
+        seen.title = box.windowTitle();
+        seen.icon = box.icon();
+        seen.buttons = box.standardButtons();
+        if (const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
             seen.textFormat = label->textFormat();
             seen.textWidth = label->sizeHint().width();
             seen.literalWidth = label->fontMetrics().horizontalAdvance(label->text());
             seen.wrapped = label->wordWrap();
         }
-        seen.picture = box->grab().toImage();
-        box->button(QMessageBox::Ok)->click();
+        seen.picture = box.grab().toImage();
     });
-    poll.start();
-    action();
-    poll.stop();
     return seen;
 }
 
@@ -1170,23 +1161,27 @@ void MainWindowTest::programStartsAndCloses()
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(PASMIK_BINARY), {});
     QVERIFY(program.waitForStarted());
-    QVERIFY(!program.waitForFinished(1500)); // still running its event loop
+    // Start-up has set its SIGTERM handler once the kernel lists the signal as caught; from
+    // then on the signal waits for the event loop, which closes the main window on it.
+    const QString status = QStringLiteral("/proc/%1/status").arg(program.processId());
+    const auto catchesTerm = [&status] {
+        QFile file(status);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (line.startsWith("SigCgt:"))
+                return ((line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1) != 0;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(catchesTerm(), 60000);
     QCOMPARE(program.state(), QProcess::Running);
     program.terminate(); // closes the main window, which ends the program
-    QVERIFY(program.waitForFinished(5000));
+    QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 }
 
-int main(int argc, char *argv[])
-{
-    // A Polish desktop: the locale test expects its comma.
-    qputenv("LC_ALL", "pl_PL.UTF-8");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(MainWindowTest)
 
 #include "main_window_test.moc"

@@ -238,8 +238,9 @@ TEST(ScaleByPowerOfTen, ScalesAsATypedExponentDoes)
 {
     EXPECT_EQ(ScaleByPowerOfTen(47.0L, 3), 47000.0L);
     EXPECT_EQ(ScaleByPowerOfTen(47.0L, -1), 4.7L); // one rounding, as the literal
-    EXPECT_EQ(ScaleByPowerOfTen(47.0L, -1), ParseNumber("47E-1", U','));
-    EXPECT_EQ(ScaleByPowerOfTen(1.0L, 4932), ParseNumber("1E4932", U','));
+    EXPECT_EQ(ScaleByPowerOfTen(47.0L, 27), 4.7E28L);
+    EXPECT_EQ(ScaleByPowerOfTen(123456789.0L, -27), 1.23456789E-19L);
+    EXPECT_EQ(ScaleByPowerOfTen(1.0L, 4932), 1E4932L);
     EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(12.0L, 4931)));
     EXPECT_LT(ScaleByPowerOfTen(336.0L, -4934), LDBL_MIN);
 }

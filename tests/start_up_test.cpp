@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cerrno>
+#include <csignal>
 #include <memory>
 #include <utility>
 
@@ -38,6 +40,8 @@ private slots:
     void lateAboutWindowLooksAsIfBuiltAtStartUp();
     void closingTheMainWindowEndsTheLoop();
     void programsStartedByLinksInheritNoSocket();
+    void sigtermClosesTheMainWindow();
+    void startUpAgainMakesNoNewSocket();
     void iconShowsThePictures_data();
     void iconShowsThePictures();
 
@@ -244,6 +248,36 @@ void StartUpTest::programsStartedByLinksInheritNoSocket()
     QVERIFY2(leaked.isEmpty(), qPrintable(inherited));
 }
 
+// The handler runs inside whatever the program was doing: a burst of signals that fills the
+// socket must neither block it nor leave errno changed, and still closes the window once.
+void StartUpTest::sigtermClosesTheMainWindow()
+{
+    QVERIFY(Form1->isVisible());
+    for (int i = 0; i < 20000; ++i) { // far more than a socket's buffer holds
+        errno = EDOM;
+        QCOMPARE(::raise(SIGTERM), 0);
+        QCOMPARE(errno, EDOM);
+    }
+    QTRY_VERIFY(!Form1->isVisible());
+    // all of the burst was taken: the next window is not closed by what is left of it
+    ShutDown();
+    StartUp(*qApp);
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QCoreApplication::processEvents();
+    QVERIFY(Form1->isVisible());
+}
+
+void StartUpTest::startUpAgainMakesNoNewSocket()
+{
+    const QSet<QString> before = socketsIn(ownDescriptors());
+    ShutDown();
+    StartUp(*qApp);
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QCOMPARE(socketsIn(ownDescriptors()), before);
+    ::raise(SIGTERM); // and the one pair still carries the signal
+    QTRY_VERIFY(!Form1->isVisible());
+}
+
 void StartUpTest::iconShowsThePictures_data()
 {
     QTest::addColumn<int>("size");
@@ -265,13 +299,6 @@ void StartUpTest::iconShowsThePictures()
         == picture.convertToFormat(QImage::Format_ARGB32));
 }
 
-int main(int argc, char *argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    StartUpTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(StartUpTest)
 
 #include "start_up_test.moc"

@@ -155,16 +155,6 @@ void SystemTranslationsTest::ownTextsStayAsTheyAre()
     QCOMPARE(ownTexts(&about), aboutTexts);
 }
 
-int main(int argc, char *argv[])
-{
-    // A Polish desktop; LANGUAGE would take precedence over LC_ALL for the UI language.
-    qputenv("LC_ALL", "pl_PL.UTF-8");
-    qunsetenv("LANGUAGE");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SystemTranslationsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(SystemTranslationsTest)
 
 #include "system_translations_test.moc"

@@ -15,6 +15,7 @@
 #include "components/grad_button.h"
 #include "components/grad_panel.h"
 #include "components/panel_base.h"
+#include "error_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -74,26 +75,13 @@ struct SeenBox
 SeenBox answerErrorBox(const std::function<void()> &action)
 {
     SeenBox seen;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
-            return;
-        poll.stop();
-        seen.shown = true;
-        seen.text = box->text();
-        seen.title = box->windowTitle();
-        click(box->button(QMessageBox::Ok));
-    });
-    poll.start();
-    QTimer::singleShot(10000, [&] {
-        // Never leave the test hanging in a modal loop.
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            box->reject();
-    });
-    action();
-    poll.stop();
+    seen.shown = AnswerErrorBox(
+        action,
+        [&seen](QMessageBox &box) {
+            seen.text = box.text();
+            seen.title = box.windowTitle();
+        },
+        [](QAbstractButton *ok) { click(ok); }, true);
     return seen;
 }
 
