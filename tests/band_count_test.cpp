@@ -36,7 +36,7 @@ namespace {
 BandNumber bandAt(int count, int position)
 {
     static const QMap<int, QList<BandNumber>> fromTheLeft
-        = {{4, {1, 2, 3, 4}}, {5, {1, 2, 5, 3, 4}}, {6, {1, 2, 5, 3, 4, 6}}};
+        = {{3, {1, 2, 3}}, {4, {1, 2, 3, 4}}, {5, {1, 2, 5, 3, 4}}, {6, {1, 2, 5, 3, 4, 6}}};
     return fromTheLeft.value(count).value(position - 1, 0);
 }
 
