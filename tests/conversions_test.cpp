@@ -31,6 +31,27 @@ std::string withSeparator(std::string text, DecimalSeparator separator)
     return text;
 }
 
+// What a band shows and stores for each colour, written out from the colour code's tables
+// rather than read from the model: the panel colour, the name, the multiplier and the
+// coefficient text.
+constexpr TColor kPanelOf[] = {0xC0C0C0, 0x03BAEF, 0x000000, 0x000080, 0x0000FF, 0x0080FF, 0x00FFFF,
+    0x008000, 0xFF0000, 0x800080, 0x808080, 0xFFFFFF};
+const char *const kNameOf[] = {"Srebrny", "Złoty", "Czarny", "Brązowy", "Czerwony", "Pomarańczowy",
+    "Żółty", "Zielony", "Niebieski", "Fioletowy", "Szary", "Biały"};
+constexpr Extended kMultiplierOf[]
+    = {0.01L, 0.1L, 1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L, 100000.0L, 1000000.0L, 10000000.0L};
+const char *const kCoefficientOf[] = {nullptr, nullptr, "250 ppm/K", "100 ppm/K", "50 ppm/K",
+    "15 ppm/K", "25 ppm/K", "20 ppm/K", "10 ppm/K", "5 ppm/K", "1 ppm/K", nullptr};
+
+// The band at each position from the left, by count: 3, 4, 5 and 6 at 0..3.
+constexpr BandNumber kFromTheLeft[4][6]
+    = {{1, 2, 3}, {1, 2, 3, 4}, {1, 2, 5, 3, 4}, {1, 2, 5, 3, 4, 6}};
+
+BandNumber bandAt(int count, int position)
+{
+    return kFromTheLeft[count - 3][position - 1];
+}
+
 std::string separatorName(DecimalSeparator separator)
 {
     return separator == U',' ? "_comma" : "_point";
@@ -74,49 +95,6 @@ protected:
     MemoryView view;
 };
 
-struct ToOhmsCase
-{
-    const char *name;
-    Colour b1, b2, b3, b4;
-    const char *opor;
-    const char *tol;
-    const char *k;
-};
-
-const ToOhmsCase kToOhms[] = {
-    {"start_up_state", black, black, black, gold, "0", "+- 5% J", "0 k"},
-    {"yellow_violet_red_gold", yellow, violet, red, gold, "4700", "+- 5% J", "4,7 k"},
-    {"yellow_violet_gold_brown", yellow, violet, gold, brown, "4,7", "+- 1% F", "0,0047 k"},
-    {"yellow_violet_silver_green", yellow, violet, silver, green, "0,47", "+- 0.5% D", "0,00047 k"},
-    {"black_brown_silver_silver", black, brown, silver, silver, "0,01", "+- 10% K", "1E-5 k"},
-    {"black_white_silver_red", black, white, silver, red, "0,09", "+- 2% G", "9E-5 k"},
-    {"brown_black_silver_violet", brown, black, silver, violet, "0,1", "+- 0.10% B", "0,0001 k"},
-    {"brown_black_violet_blue", brown, black, violet, blue, "100000000", "+- 0.25% C", "100000 k"},
-    {"white_white_violet_grey", white, white, violet, grey, "990000000", "+- 0.05% A", "990000 k"},
-    {"black_yellow_black_gold", black, yellow, black, gold, "4", "+- 5% J", "0,004 k"},
-};
-
-class ColourToResistance
-    : public ConversionTest,
-      public testing::WithParamInterface<std::tuple<ToOhmsCase, DecimalSeparator>>
-{
-};
-
-TEST_P(ColourToResistance, WritesOhmsToleranceAndKiloOhms)
-{
-    const auto &[c, separator] = GetParam();
-    setBands(c.b1, c.b2, c.b3, c.b4);
-    GradButton3Click(state, view, separator);
-    EXPECT_EQ(view.opor, withSeparator(c.opor, separator));
-    EXPECT_EQ(view.tol, c.tol); // the tolerance texts never follow the separator
-    EXPECT_EQ(view.k, withSeparator(c.k, separator));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ColourToResistance,
-    testing::Combine(testing::ValuesIn(kToOhms), testing::Values(U',', U'.')), [](const auto &row) {
-        return std::string(std::get<0>(row.param).name) + separatorName(std::get<1>(row.param));
-    });
-
 TEST_F(ConversionTest, ColourToResistanceUsesTheSeparatorForNumbersOnly)
 {
     setBands(yellow, violet, silver, blue);
@@ -134,79 +112,6 @@ TEST_F(ConversionTest, ColourToResistanceChangesNoBand)
     EXPECT_EQ(view.panels, before.panels);
     EXPECT_EQ(view.captions, before.captions);
 }
-
-struct ToColoursCase
-{
-    const char *name;
-    const char *opor;
-    Colour b1, b2, b3;
-    const char *k;
-};
-
-const ToColoursCase kToColours[] = {
-    {"ohms_4700", "4700", yellow, violet, red, "4,7 k"},
-    {"ohms_47", "47", yellow, violet, black, "0,047 k"},
-    {"ohms_4_7", "4,7", yellow, violet, gold, "0,0047 k"},
-    {"ohms_0_47", "0,47", yellow, violet, silver, "0,00047 k"},
-    {"ohms_68000", "68000", blue, grey, orange, "68 k"},
-    {"ohms_470_million", "470000000", yellow, violet, violet, "470000 k"},
-    {"third_digit_is_cut_4750", "4750", yellow, violet, red, "4,75 k"},
-    {"third_digit_is_cut_4790", "4790", yellow, violet, red, "4,79 k"},
-    {"one_ohm", "1", brown, black, gold, "0,001 k"},
-    {"five_ohms", "5", green, black, gold, "0,005 k"},
-    {"tenth_of_an_ohm", "0,1", brown, black, silver, "0,0001 k"},
-    {"spaces_around", " 47 ", yellow, violet, black, "0,047 k"},
-    {"plus_sign", "+47", yellow, violet, black, "0,047 k"},
-    {"top_of_the_range", "990000000", white, white, violet, "990000 k"},
-    // A fraction of S is cut off, not read as digits: 0,475 is 0,47 ohm, not 47 ohm.
-    {"fraction_of_s_is_cut_0_475", "0,475", yellow, violet, silver, "0,000475 k"},
-    {"fraction_of_s_is_cut_1_234", "1,234", brown, red, gold, "0,001234 k"},
-    {"eleven_digits_cut", "999999999,99", white, white, violet, "999999,99999 k"},
-    {"exponent_typed", "4,7E3", yellow, violet, red, "4,7 k"},
-    // RKM codes read as their values; k shows the value, Opor keeps the code.
-    {"rkm_4K7", "4K7", yellow, violet, red, "4,7 k"},
-    {"rkm_R47", "R47", yellow, violet, silver, "0,00047 k"},
-    {"rkm_2M2", "2M2", red, red, green, "2200 k"},
-    {"rkm_lower_case_and_blanks", " 6k8 ", blue, grey, red, "6,8 k"},
-    {"rkm_R10_lowest", "R10", brown, black, silver, "0,0001 k"},
-    {"rkm_990M_highest", "990M", white, white, violet, "990000 k"},
-    {"rkm_third_digit_cut", "4K75", yellow, violet, red, "4,75 k"},
-};
-
-class ResistanceToColour
-    : public ConversionTest,
-      public testing::WithParamInterface<std::tuple<ToColoursCase, DecimalSeparator>>
-{
-};
-
-TEST_P(ResistanceToColour, SetsBandsOneToThreeAndKiloOhms)
-{
-    const auto &[c, separator] = GetParam();
-    // Band colours that no row expects, so a band that fails to change shows.
-    setBands(orange, orange, yellow, gold);
-    view.opor = withSeparator(c.opor, separator);
-    GradButton2Click(state, view, separator);
-
-    MemoryView expectedBands;
-    BandState expectedState;
-    FormCreate(expectedState, expectedBands);
-    Kolor(expectedState, expectedBands, 1, c.b1);
-    Kolor(expectedState, expectedBands, 2, c.b2);
-    Kolor(expectedState, expectedBands, 3, c.b3);
-    EXPECT_EQ(view.panels, expectedBands.panels);
-    EXPECT_EQ(view.captions, expectedBands.captions);
-    EXPECT_EQ(state.FirstDigit, c.b1 - 2);
-    EXPECT_EQ(state.SecondDigit, c.b2 - 2);
-    EXPECT_EQ(state.Multiplier, expectedState.Multiplier);
-    EXPECT_EQ(view.k, withSeparator(c.k, separator));
-    EXPECT_EQ(view.opor, withSeparator(c.opor, separator)); // the typed text stays as typed
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ResistanceToColour,
-    testing::Combine(testing::ValuesIn(kToColours), testing::Values(U',', U'.')),
-    [](const auto &row) {
-        return std::string(std::get<0>(row.param).name) + separatorName(std::get<1>(row.param));
-    });
 
 struct FailureCase
 {
@@ -312,12 +217,8 @@ TEST_P(ToleranceBox, SetsBandFourOnlyForAnExactListItem)
     view.opor = "47";
     view.tol = c.tol;
     GradButton2Click(state, view, U',');
-    MemoryView expected;
-    BandState expectedState;
-    FormCreate(expectedState, expected);
-    Kolor(expectedState, expected, 4, c.band4);
-    EXPECT_EQ(view.panels[3], expected.panels[3]);
-    EXPECT_EQ(view.captions[3], expected.captions[3]);
+    EXPECT_EQ(view.panel(4), kPanelOf[c.band4]);
+    EXPECT_EQ(view.caption(4), kNameOf[c.band4]);
     EXPECT_EQ(state.ToleranceText, c.toleranceText);
     EXPECT_EQ(view.tol, c.tol); // the box itself is never written
 }
@@ -350,7 +251,7 @@ protected:
     {
         ASSERT_TRUE(SetBandCount(state, count));
         for (std::size_t i = 0; i < fromTheLeft.size(); ++i)
-            Kolor(state, view, BandAt(count, static_cast<int>(i) + 1), fromTheLeft[i]);
+            Kolor(state, view, bandAt(count, static_cast<int>(i) + 1), fromTheLeft[i]);
     }
 
     // The panels from the left, as many as the count shows.
@@ -358,7 +259,7 @@ protected:
     {
         std::vector<TColor> panels;
         for (int position = 1; position <= state.BandCount; ++position)
-            panels.push_back(view.panel(BandAt(state.BandCount, position)));
+            panels.push_back(view.panel(bandAt(state.BandCount, position)));
         return panels;
     }
 
@@ -367,7 +268,7 @@ protected:
     {
         std::vector<TColor> panels;
         for (const Colour colour : colours)
-            panels.push_back(kColours[colour].panelColor);
+            panels.push_back(kPanelOf[colour]);
         return panels;
     }
 
@@ -390,7 +291,7 @@ protected:
     }
 };
 
-struct ManyBandsToOhmsCase
+struct ToOhmsCase
 {
     const char *name;
     int count;
@@ -401,7 +302,26 @@ struct ManyBandsToOhmsCase
     const char *k;
 };
 
-const ManyBandsToOhmsCase kManyBandsToOhms[] = {
+const ToOhmsCase kToOhms[] = {
+    {"four_start_up_state", 4, {black, black, black, gold}, "0", "+- 5% J", nullptr, "0 k"},
+    {"four_yellow_violet_red_gold", 4, {yellow, violet, red, gold}, "4700", "+- 5% J", nullptr,
+        "4,7 k"},
+    {"four_yellow_violet_gold_brown", 4, {yellow, violet, gold, brown}, "4,7", "+- 1% F", nullptr,
+        "0,0047 k"},
+    {"four_yellow_violet_silver_green", 4, {yellow, violet, silver, green}, "0,47", "+- 0.5% D",
+        nullptr, "0,00047 k"},
+    {"four_black_brown_silver_silver", 4, {black, brown, silver, silver}, "0,01", "+- 10% K",
+        nullptr, "1E-5 k"},
+    {"four_black_white_silver_red", 4, {black, white, silver, red}, "0,09", "+- 2% G", nullptr,
+        "9E-5 k"},
+    {"four_brown_black_silver_violet", 4, {brown, black, silver, violet}, "0,1", "+- 0.10% B",
+        nullptr, "0,0001 k"},
+    {"four_brown_black_violet_blue", 4, {brown, black, violet, blue}, "100000000", "+- 0.25% C",
+        nullptr, "100000 k"},
+    {"four_white_white_violet_grey", 4, {white, white, violet, grey}, "990000000", "+- 0.05% A",
+        nullptr, "990000 k"},
+    {"four_black_yellow_black_gold", 4, {black, yellow, black, gold}, "4", "+- 5% J", nullptr,
+        "0,004 k"},
     {"five_start_up", 5, {black, black, black, black, gold}, "0", "+- 5% J", nullptr, "0 k"},
     {"five_yellow_violet_black_red_gold", 5, {yellow, violet, black, red, gold}, "47000", "+- 5% J",
         nullptr, "47 k"},
@@ -439,13 +359,13 @@ const ManyBandsToOhmsCase kManyBandsToOhms[] = {
 };
 
 // The tolerance band hidden by three bands is set to brown (+- 1% F) before each row.
-class ManyBandsColourToResistance
+class ColourToResistance
     : public BandCountTest,
-      public testing::WithParamInterface<std::tuple<ManyBandsToOhmsCase, DecimalSeparator>>
+      public testing::WithParamInterface<std::tuple<ToOhmsCase, DecimalSeparator>>
 {
 };
 
-TEST_P(ManyBandsColourToResistance, ReadsTheCountsDigitsAndWithSixBandsTheCoefficient)
+TEST_P(ColourToResistance, ReadsTheCountsDigitsAndWithSixBandsTheCoefficient)
 {
     const auto &[c, separator] = GetParam();
     // Hidden bands away from black and brown, so a count that reads them shows.
@@ -463,124 +383,144 @@ TEST_P(ManyBandsColourToResistance, ReadsTheCountsDigitsAndWithSixBandsTheCoeffi
     EXPECT_EQ(shownPanels(), panelsOf(c.bands)); // no band changes
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ManyBandsColourToResistance,
-    testing::Combine(testing::ValuesIn(kManyBandsToOhms), testing::Values(U',', U'.')),
+INSTANTIATE_TEST_SUITE_P(Cases, ColourToResistance,
+    testing::Combine(testing::ValuesIn(kToOhms), testing::Values(U',', U'.')), [](const auto &row) {
+        return std::string(std::get<0>(row.param).name) + separatorName(std::get<1>(row.param));
+    });
+
+struct ToColoursCase
+{
+    const char *name;
+    int count;
+    const char *opor;
+    std::vector<Colour> bands; // the digits and the multiplier, from the left
+    const char *k;
+};
+
+const ToColoursCase kToColours[] = {
+    {"four_ohms_4700", 4, "4700", {yellow, violet, red}, "4,7 k"},
+    {"four_ohms_47", 4, "47", {yellow, violet, black}, "0,047 k"},
+    {"four_ohms_4_7", 4, "4,7", {yellow, violet, gold}, "0,0047 k"},
+    {"four_ohms_0_47", 4, "0,47", {yellow, violet, silver}, "0,00047 k"},
+    {"four_ohms_68000", 4, "68000", {blue, grey, orange}, "68 k"},
+    {"four_ohms_470_million", 4, "470000000", {yellow, violet, violet}, "470000 k"},
+    {"four_third_digit_is_cut_4750", 4, "4750", {yellow, violet, red}, "4,75 k"},
+    {"four_third_digit_is_cut_4790", 4, "4790", {yellow, violet, red}, "4,79 k"},
+    {"four_one_ohm", 4, "1", {brown, black, gold}, "0,001 k"},
+    {"four_five_ohms", 4, "5", {green, black, gold}, "0,005 k"},
+    {"four_tenth_of_an_ohm", 4, "0,1", {brown, black, silver}, "0,0001 k"},
+    {"four_spaces_around", 4, " 47 ", {yellow, violet, black}, "0,047 k"},
+    {"four_plus_sign", 4, "+47", {yellow, violet, black}, "0,047 k"},
+    {"four_top_of_the_range", 4, "990000000", {white, white, violet}, "990000 k"},
+    // A fraction of S is cut off, not read as digits: 0,475 is 0,47 ohm, not 47 ohm.
+    {"four_fraction_of_s_is_cut_0_475", 4, "0,475", {yellow, violet, silver}, "0,000475 k"},
+    {"four_fraction_of_s_is_cut_1_234", 4, "1,234", {brown, red, gold}, "0,001234 k"},
+    {"four_eleven_digits_cut", 4, "999999999,99", {white, white, violet}, "999999,99999 k"},
+    {"four_exponent_typed", 4, "4,7E3", {yellow, violet, red}, "4,7 k"},
+    // RKM codes read as their values; k shows the value, Opor keeps the code.
+    {"four_rkm_4K7", 4, "4K7", {yellow, violet, red}, "4,7 k"},
+    {"four_rkm_R47", 4, "R47", {yellow, violet, silver}, "0,00047 k"},
+    {"four_rkm_2M2", 4, "2M2", {red, red, green}, "2200 k"},
+    {"four_rkm_lower_case_and_blanks", 4, " 6k8 ", {blue, grey, red}, "6,8 k"},
+    {"four_rkm_R10_lowest", 4, "R10", {brown, black, silver}, "0,0001 k"},
+    {"four_rkm_990M_highest", 4, "990M", {white, white, violet}, "990000 k"},
+    {"four_rkm_third_digit_cut", 4, "4K75", {yellow, violet, red}, "4,75 k"},
+    {"three_ohms_4700", 3, "4700", {yellow, violet, red}, "4,7 k"},
+    {"three_third_digit_cut_4750", 3, "4750", {yellow, violet, red}, "4,75 k"},
+    {"three_ohms_0_47", 3, "0,47", {yellow, violet, silver}, "0,00047 k"},
+    {"three_lowest_a_tenth", 3, "0,1", {brown, black, silver}, "0,0001 k"},
+    {"three_highest_990_megaohms", 3, "990000000", {white, white, violet}, "990000 k"},
+    {"three_one_digit_5", 3, "5", {green, black, gold}, "0,005 k"},
+    {"three_rkm_4K7", 3, "4K7", {yellow, violet, red}, "4,7 k"},
+    {"five_ohms_4700", 5, "4700", {yellow, violet, black, brown}, "4,7 k"},
+    {"six_ohms_4700", 6, "4700", {yellow, violet, black, brown}, "4,7 k"},
+    {"five_fourth_digit_cut_4755", 5, "4755", {yellow, violet, green, brown}, "4,755 k"},
+    {"six_fourth_digit_cut_4755", 6, "4755", {yellow, violet, green, brown}, "4,755 k"},
+    {"five_fourth_digit_cut_4759", 5, "4759", {yellow, violet, green, brown}, "4,759 k"},
+    {"six_fourth_digit_cut_4759", 6, "4759", {yellow, violet, green, brown}, "4,759 k"},
+    {"five_ohms_47", 5, "47", {yellow, violet, black, gold}, "0,047 k"},
+    {"six_ohms_47", 6, "47", {yellow, violet, black, gold}, "0,047 k"},
+    {"five_ohms_220", 5, "220", {red, red, black, black}, "0,22 k"},
+    {"six_ohms_220", 6, "220", {red, red, black, black}, "0,22 k"},
+    {"five_ohms_12345678", 5, "12345678", {brown, red, orange, green}, "12345,678 k"},
+    {"six_ohms_12345678", 6, "12345678", {brown, red, orange, green}, "12345,678 k"},
+    {"five_lowest_one_ohm", 5, "1", {brown, black, black, silver}, "0,001 k"},
+    {"six_lowest_one_ohm", 6, "1", {brown, black, black, silver}, "0,001 k"},
+    {"five_just_above_one_ohm_cut", 5, "1,009", {brown, black, black, silver}, "0,001009 k"},
+    {"six_just_above_one_ohm_cut", 6, "1,009", {brown, black, black, silver}, "0,001009 k"},
+    {"five_highest_9_99_gigaohms", 5, "9990000000", {white, white, white, violet}, "9990000 k"},
+    {"six_highest_9_99_gigaohms", 6, "9990000000", {white, white, white, violet}, "9990000 k"},
+    {"five_just_below_ten_gigaohms_cut", 5, "9999999999", {white, white, white, violet},
+        "9999999,999 k"},
+    {"six_just_below_ten_gigaohms_cut", 6, "9999999999", {white, white, white, violet},
+        "9999999,999 k"},
+    {"five_exponent_typed", 5, "4,7E3", {yellow, violet, black, brown}, "4,7 k"},
+    {"six_exponent_typed", 6, "4,7E3", {yellow, violet, black, brown}, "4,7 k"},
+    {"five_spaces_and_plus", 5, " +100 ", {brown, black, black, black}, "0,1 k"},
+    {"six_spaces_and_plus", 6, " +100 ", {brown, black, black, black}, "0,1 k"},
+    {"five_rkm_4K75", 5, "4K75", {yellow, violet, green, brown}, "4,75 k"},
+    {"six_rkm_4K75", 6, "4K75", {yellow, violet, green, brown}, "4,75 k"},
+    {"five_rkm_9G99_highest", 5, "9G99", {white, white, white, violet}, "9990000 k"},
+    {"six_rkm_9G99_highest", 6, "9G99", {white, white, white, violet}, "9990000 k"},
+    {"five_rkm_1R0_lowest", 5, "1R0", {brown, black, black, silver}, "0,001 k"},
+    {"six_rkm_1R0_lowest", 6, "1R0", {brown, black, black, silver}, "0,001 k"},
+};
+
+class ResistanceToColour
+    : public BandCountTest,
+      public testing::WithParamInterface<std::tuple<ToColoursCase, DecimalSeparator>>
+{
+};
+
+// The digits and the multiplier of the count; the tolerance band and the coefficient band
+// keep their colours (Tol and Twr hold no item), and Opor keeps the typed text. The start
+// colours are ones no row expects, so a band that fails to change shows.
+TEST_P(ResistanceToColour, SetsTheDigitsAndTheMultiplierOfTheCount)
+{
+    const auto &[c, separator] = GetParam();
+    const std::vector<Colour> start = {orange, orange, blue, blue, red, yellow};
+    showBands(c.count, std::vector<Colour>(start.begin(), start.begin() + c.count));
+    view.opor = withSeparator(c.opor, separator);
+    GradButton2Click(state, view, separator);
+
+    std::vector<TColor> expected;
+    for (const Colour colour : c.bands)
+        expected.push_back(kPanelOf[colour]);
+    for (int position = int(c.bands.size()) + 1; position <= c.count; ++position)
+        expected.push_back(kPanelOf[start[std::size_t(position - 1)]]);
+    EXPECT_EQ(shownPanels(), expected);
+    for (std::size_t i = 0; i < c.bands.size(); ++i)
+        EXPECT_EQ(view.caption(bandAt(c.count, int(i) + 1)), kNameOf[c.bands[i]]) << i;
+    EXPECT_EQ(state.FirstDigit, c.bands[0] - 2);
+    EXPECT_EQ(state.SecondDigit, c.bands[1] - 2);
+    if (c.bands.size() == 4) {
+        EXPECT_EQ(state.ThirdDigit, c.bands[2] - 2);
+    }
+    EXPECT_EQ(state.Multiplier, kMultiplierOf[c.bands.back()]);
+    EXPECT_EQ(view.k, withSeparator(c.k, separator));
+    EXPECT_EQ(view.opor, withSeparator(c.opor, separator)); // the typed text stays as typed
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResistanceToColour,
+    testing::Combine(testing::ValuesIn(kToColours), testing::Values(U',', U'.')),
     [](const auto &row) {
         return std::string(std::get<0>(row.param).name) + separatorName(std::get<1>(row.param));
     });
 
-struct ManyBandsToColoursCase
+// Three bands have no tolerance band: the hidden one keeps its colour even when Tol holds a
+// box item, and Tol keeps its text.
+TEST_F(BandCountTest, ThreeBandsReadNoTolerance)
 {
-    const char *name;
-    const char *opor;
-    Colour b1, b2, b3, multiplier; // the first four bands from the left
-    const char *k;
-};
-
-const ManyBandsToColoursCase kManyBandsToColours[] = {
-    {"ohms_4700", "4700", yellow, violet, black, brown, "4,7 k"},
-    {"fourth_digit_cut_4755", "4755", yellow, violet, green, brown, "4,755 k"},
-    {"fourth_digit_cut_4759", "4759", yellow, violet, green, brown, "4,759 k"},
-    {"ohms_47", "47", yellow, violet, black, gold, "0,047 k"},
-    {"ohms_220", "220", red, red, black, black, "0,22 k"},
-    {"ohms_12345678", "12345678", brown, red, orange, green, "12345,678 k"},
-    {"lowest_one_ohm", "1", brown, black, black, silver, "0,001 k"},
-    {"just_above_one_ohm_cut", "1,009", brown, black, black, silver, "0,001009 k"},
-    {"highest_9_99_gigaohms", "9990000000", white, white, white, violet, "9990000 k"},
-    {"just_below_ten_gigaohms_cut", "9999999999", white, white, white, violet, "9999999,999 k"},
-    {"exponent_typed", "4,7E3", yellow, violet, black, brown, "4,7 k"},
-    {"spaces_and_plus", " +100 ", brown, black, black, black, "0,1 k"},
-    {"rkm_4K75", "4K75", yellow, violet, green, brown, "4,75 k"},
-    {"rkm_9G99_highest", "9G99", white, white, white, violet, "9990000 k"},
-    {"rkm_1R0_lowest", "1R0", brown, black, black, silver, "0,001 k"},
-};
-
-class ManyBandsResistanceToColour
-    : public BandCountTest,
-      public testing::WithParamInterface<std::tuple<ManyBandsToColoursCase, int, DecimalSeparator>>
-{
-};
-
-TEST_P(ManyBandsResistanceToColour, SetsThreeDigitsAndTheMultiplier)
-{
-    const auto &[c, count, separator] = GetParam();
-    // Colours that no row expects on the first four bands, so a band that fails to change shows.
-    showBands(count, {orange, orange, blue, blue});
-    view.opor = withSeparator(c.opor, separator);
-    const std::vector<TColor> before = shownPanels();
-    GradButton2Click(state, view, separator);
-
-    std::vector<TColor> expected = panelsOf({c.b1, c.b2, c.b3, c.multiplier});
-    expected.insert(expected.end(), before.begin() + 4, before.end()); // tolerance, coefficient
-    EXPECT_EQ(shownPanels(), expected);
-    EXPECT_EQ(state.FirstDigit, c.b1 - 2);
-    EXPECT_EQ(state.SecondDigit, c.b2 - 2);
-    EXPECT_EQ(state.ThirdDigit, c.b3 - 2);
-    EXPECT_EQ(state.Multiplier, *MultiplierOf(c.multiplier));
-    EXPECT_EQ(view.k, withSeparator(c.k, separator));
-    EXPECT_EQ(view.opor, withSeparator(c.opor, separator));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ManyBandsResistanceToColour,
-    testing::Combine(
-        testing::ValuesIn(kManyBandsToColours), testing::Values(5, 6), testing::Values(U',', U'.')),
-    [](const auto &row) {
-        return std::string(std::get<0>(row.param).name) + "_"
-            + std::to_string(std::get<1>(row.param)) + "_bands"
-            + separatorName(std::get<2>(row.param));
-    });
-
-struct ThreeBandsToColoursCase
-{
-    const char *name;
-    const char *opor;
-    Colour b1, b2, multiplier;
-    const char *k;
-};
-
-const ThreeBandsToColoursCase kThreeBandsToColours[] = {
-    {"ohms_4700", "4700", yellow, violet, red, "4,7 k"},
-    {"third_digit_cut_4750", "4750", yellow, violet, red, "4,75 k"},
-    {"ohms_0_47", "0,47", yellow, violet, silver, "0,00047 k"},
-    {"lowest_a_tenth", "0,1", brown, black, silver, "0,0001 k"},
-    {"highest_990_megaohms", "990000000", white, white, violet, "990000 k"},
-    {"one_digit_5", "5", green, black, gold, "0,005 k"},
-    {"rkm_4K7", "4K7", yellow, violet, red, "4,7 k"},
-};
-
-class ThreeBandsResistanceToColour
-    : public BandCountTest,
-      public testing::WithParamInterface<std::tuple<ThreeBandsToColoursCase, DecimalSeparator>>
-{
-};
-
-// Two digits and the multiplier; the hidden tolerance band keeps its colour even when Tol
-// holds a box item, and Tol and Twr keep their texts.
-TEST_P(ThreeBandsResistanceToColour, SetsTwoDigitsAndTheMultiplierAndReadsNoTolerance)
-{
-    const auto &[c, separator] = GetParam();
     showBands(3, {orange, orange, blue});
     Kolor(state, view, kToleranceBand, red);
-    view.opor = withSeparator(c.opor, separator);
+    view.opor = "4700";
     view.tol = "+- 0,25% C";
-    GradButton2Click(state, view, separator);
-
-    EXPECT_EQ(shownPanels(), panelsOf({c.b1, c.b2, c.multiplier}));
-    EXPECT_EQ(state.FirstDigit, c.b1 - 2);
-    EXPECT_EQ(state.SecondDigit, c.b2 - 2);
-    EXPECT_EQ(state.Multiplier, *MultiplierOf(c.multiplier));
+    GradButton2Click(state, view, U',');
+    EXPECT_EQ(shownPanels(), (std::vector<TColor> {0x00FFFF, 0x800080, 0x0000FF}));
     EXPECT_EQ(view.panel(kToleranceBand), 0x0000FFu); // red, as it was
     EXPECT_EQ(state.ToleranceText, "+- 2% G");
     EXPECT_EQ(view.tol, "+- 0,25% C");
-    EXPECT_EQ(view.k, withSeparator(c.k, separator));
-    EXPECT_EQ(view.opor, withSeparator(c.opor, separator));
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, ThreeBandsResistanceToColour,
-    testing::Combine(testing::ValuesIn(kThreeBandsToColours), testing::Values(U',', U'.')),
-    [](const auto &row) {
-        return std::string(std::get<0>(row.param).name) + separatorName(std::get<1>(row.param));
-    });
 
 struct ManyBandsFailureCase
 {
@@ -689,9 +629,9 @@ TEST_P(CoefficientBox, SetsBandSixOnlyForAnExactListItemWithSixBands)
     view.twr = c.twr;
     GradButton2Click(state, view, U',');
     const Colour expected = c.band6.value_or(start);
-    EXPECT_EQ(view.panel(kCoefficientBand), kColours[expected].panelColor);
-    EXPECT_EQ(view.caption(kCoefficientBand), kColours[expected].name);
-    EXPECT_EQ(state.CoefficientText, *CoefficientTextOf(expected));
+    EXPECT_EQ(view.panel(kCoefficientBand), kPanelOf[expected]);
+    EXPECT_EQ(view.caption(kCoefficientBand), kNameOf[expected]);
+    EXPECT_EQ(state.CoefficientText, kCoefficientOf[expected]);
     EXPECT_EQ(view.twr, c.twr); // the box itself is never written
 }
 
@@ -705,7 +645,7 @@ TEST_F(BandCountTest, TheToleranceBoxSetsTheFifthBandWithFiveAndSixBands)
         view.opor = "47";
         view.tol = "+- 0,25% C";
         GradButton2Click(state, view, U',');
-        EXPECT_EQ(shownPanels()[4], kColours[blue].panelColor) << count;
+        EXPECT_EQ(shownPanels()[4], kPanelOf[blue]) << count;
         EXPECT_EQ(state.ToleranceText, "+- 0.25% C") << count;
     }
 }

@@ -410,6 +410,8 @@ void MainWindowTest::closingEmitsClosed()
     QVERIFY(!m_form->isVisible());
 }
 
+// The window's wiring of the conversions, a row or two per direction: the arithmetic is the
+// model's, and its suites hold the whole tables.
 void MainWindowTest::colourToResistance_data()
 {
     QTest::addColumn<Bands>("bands");
@@ -418,46 +420,14 @@ void MainWindowTest::colourToResistance_data()
     QTest::addColumn<QString>("k");
     QTest::addColumn<QString>("kWithPoint");
 
-    QTest::newRow("start_up") << Bands {black, black, black, gold} << "0"
-                              << "+- 5% J"
-                              << "0 k"
-                              << "0 k";
     QTest::newRow("47_red_gold") << Bands {yellow, violet, red, gold} << "4700"
                                  << "+- 5% J"
                                  << "4,7 k"
                                  << "4.7 k";
-    QTest::newRow("47_gold_brown") << Bands {yellow, violet, gold, brown} << "4,7"
-                                   << "+- 1% F"
-                                   << "0,0047 k"
-                                   << "0.0047 k";
-    QTest::newRow("47_silver_green") << Bands {yellow, violet, silver, green} << "0,47"
-                                     << "+- 0.5% D"
-                                     << "0,00047 k"
-                                     << "0.00047 k";
-    QTest::newRow("1_silver_silver") << Bands {black, brown, silver, silver} << "0,01"
-                                     << "+- 10% K"
-                                     << "1E-5 k"
-                                     << "1E-5 k";
-    QTest::newRow("9_silver_red") << Bands {black, white, silver, red} << "0,09"
-                                  << "+- 2% G"
-                                  << "9E-5 k"
-                                  << "9E-5 k";
     QTest::newRow("10_silver_violet") << Bands {brown, black, silver, violet} << "0,1"
                                       << "+- 0.10% B"
                                       << "0,0001 k"
                                       << "0.0001 k";
-    QTest::newRow("10_violet_blue") << Bands {brown, black, violet, blue} << "100000000"
-                                    << "+- 0.25% C"
-                                    << "100000 k"
-                                    << "100000 k";
-    QTest::newRow("99_violet_grey") << Bands {white, white, violet, grey} << "990000000"
-                                    << "+- 0.05% A"
-                                    << "990000 k"
-                                    << "990000 k";
-    QTest::newRow("4_black_gold") << Bands {black, yellow, black, gold} << "4"
-                                  << "+- 5% J"
-                                  << "0,004 k"
-                                  << "0.004 k";
 }
 
 void MainWindowTest::colourToResistance()
@@ -490,17 +460,7 @@ void MainWindowTest::resistanceToColour_data()
     QTest::addColumn<QString>("k");
 
     QTest::newRow("4700") << "4700" << Bands {yellow, violet, red} << "4,7 k";
-    QTest::newRow("47") << "47" << Bands {yellow, violet, black} << "0,047 k";
-    QTest::newRow("4,7") << "4,7" << Bands {yellow, violet, gold} << "0,0047 k";
-    QTest::newRow("0,47") << "0,47" << Bands {yellow, violet, silver} << "0,00047 k";
-    QTest::newRow("68000") << "68000" << Bands {blue, grey, orange} << "68 k";
-    QTest::newRow("470000000") << "470000000" << Bands {yellow, violet, violet} << "470000 k";
     QTest::newRow("4750_third_digit_cut") << "4750" << Bands {yellow, violet, red} << "4,75 k";
-    QTest::newRow("1") << "1" << Bands {brown, black, gold} << "0,001 k";
-    QTest::newRow("5") << "5" << Bands {green, black, gold} << "0,005 k";
-    QTest::newRow("0,1") << "0,1" << Bands {brown, black, silver} << "0,0001 k";
-    QTest::newRow("spaces_round_47") << " 47 " << Bands {yellow, violet, black} << "0,047 k";
-    QTest::newRow("plus_47") << "+47" << Bands {yellow, violet, black} << "0,047 k";
 }
 
 void MainWindowTest::resistanceToColour()
@@ -532,19 +492,8 @@ void MainWindowTest::toleranceBoxSetsBand4_data()
     QTest::addColumn<QString>("toleranceText");
 
     QTest::newRow("empty_stays") << "" << -1 << int(gold) << "+- 5% J";
-    QTest::newRow("point_text_stays") << "+- 0.25% C" << -1 << int(gold) << "+- 5% J";
-    QTest::newRow("lower_case_j_stays") << "+- 5% j" << -1 << int(gold) << "+- 5% J";
-    QTest::newRow("leading_space_stays") << " +- 1% F" << -1 << int(gold) << "+- 5% J";
-    // A prefix of "+- 10% K" and "+- 1% F" stays as typed: nothing completes it.
-    QTest::newRow("prefix_stays") << "+- 1" << -1 << int(gold) << "+- 5% J";
     QTest::newRow("typed_comma_item") << "+- 0,25% C" << -1 << int(blue) << "+- 0.25% C";
-    QTest::newRow("picked_K") << "" << 0 << int(silver) << "+- 10% K";
-    QTest::newRow("picked_F") << "" << 2 << int(brown) << "+- 1% F";
     QTest::newRow("picked_G") << "" << 3 << int(red) << "+- 2% G";
-    QTest::newRow("picked_D") << "" << 4 << int(green) << "+- 0.5% D";
-    QTest::newRow("picked_C") << "" << 5 << int(blue) << "+- 0.25% C";
-    QTest::newRow("picked_B") << "" << 6 << int(violet) << "+- 0.10% B";
-    QTest::newRow("picked_A") << "" << 7 << int(grey) << "+- 0.05% A";
 }
 
 void MainWindowTest::toleranceBoxSetsBand4()
@@ -579,14 +528,10 @@ void MainWindowTest::errorBox_data()
                               u"(zakres od 0,1 Ω do 990 MΩ)")
             .arg(QLatin1String(text));
     };
-    for (const char *text : {"4.7", "", "abc", "1 000", "--5", "+", "-", "1E5000"})
-        QTest::newRow(qPrintable(QStringLiteral("invalid_[%1]").arg(QLatin1String(text))))
-            << QString::fromLatin1(text) << invalid(text);
+    QTest::newRow("invalid_[abc]") << "abc" << invalid("abc");
     QTest::newRow("overflow_1E0500") << "1E0500"
                                      << "Floating point overflow.";
-    for (const char *text : {"0", "0,01", "0,047", "-47", "4700000000", "1E13", ","})
-        QTest::newRow(qPrintable(QStringLiteral("four_bands_[%1]").arg(QLatin1String(text))))
-            << QString::fromLatin1(text) << beyond(text);
+    QTest::newRow("four_bands_[4700000000]") << "4700000000" << beyond("4700000000");
 }
 
 void MainWindowTest::errorBox()
