@@ -380,7 +380,7 @@ def main():
     for done in steps:
         print(f"ok: {done}")
     print(f"wayland_e2e: {len(steps)} steps passed (keys sent again {key_retries} times, the "
-          f"resistor menu's last item clicked again {menu_retries} times)")
+          f"resistor menu opened again for its last item {menu_retries} times)")
     return 0
 
 
