@@ -21,6 +21,14 @@ constexpr QRect onCap(int clientX)
     return {clientX - 393, 1, 25, 135};
 }
 
+// Three bands stand where the first three of four stand, names and menus included; the right
+// end cap carries none.
+constexpr BandPlacement kThreeBands[] = {
+    {onBody(172), {64, 2}, 180},
+    {onBody(220), {136, 2}, 230},
+    {onBody(268), {216, 2}, 280},
+};
+
 constexpr BandPlacement kFourBands[] = {
     {onBody(172), {64, 2}, 180},
     {onBody(220), {136, 2}, 230},
@@ -47,6 +55,7 @@ constexpr BandPlacement kSixBands[] = {
 };
 
 constexpr BandLayout kLayouts[] = {
+    {3, kThreeBands, true},
     {4, kFourBands, true},
     {5, kFiveBands, false},
     {6, kSixBands, false},

@@ -71,6 +71,7 @@ TForm1::TForm1(QWidget *parent)
     createBandMenus();
     createResistorMenu();
     createNearestValue();
+    createMarkingsAccess();
     createKeyboardAccess();
     FormCreate();
 }

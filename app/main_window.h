@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QStyle;
+class MarkingsWindow;
 class TGradButton;
 class TGradPan;
 class TPanel;
@@ -132,6 +133,11 @@ public:
     // implies, as one edit that undo takes back; an error goes to the error box.
     void nearestValue(std::optional<ESeries> series = std::nullopt);
 
+    // The window "Oznaczenia SMD i RKM": made the first time it is opened, then shown again
+    // with what it showed. Alt+S, the resistor menu and Opor's menu open it.
+    void showMarkingsWindow();
+    MarkingsWindow *markingsWindow() const { return m_markings; }
+
     // The 57 band-menu handlers, Czarny1Click .. Szary6Click, one per row of the table.
 #define PASMIK_DECLARE_ITEM_HANDLER(item, band, code) void item##Click();
     PASMIK_BAND_MENU_ITEMS(PASMIK_DECLARE_ITEM_HANDLER)
@@ -165,7 +171,8 @@ private:
     void nameResistor();
     void createTwr();
     void showTwr(bool shown);
-    void createNearestValue(); // nearest_value.cpp
+    void createNearestValue();   // nearest_value.cpp
+    void createMarkingsAccess(); // markings/markings_access.cpp
     void showOporMenu(const QPoint &pos);
     BandNumber bandOfPanel(const QObject *panel) const;
     int positionOf(BandNumber band) const;
@@ -177,6 +184,7 @@ private:
     void showErrorBox(const std::string &message);
 
     QStyle *m_menuStyle = nullptr; // shared by every pop-up menu of the window
+    MarkingsWindow *m_markings = nullptr;
     BandState m_state;
     DecimalSeparator m_decimalSeparator = U'.';
     // What the model last gave each band, by band number, so a band made later shows it.

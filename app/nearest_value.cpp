@@ -53,9 +53,13 @@ void TForm1::showOporMenu(const QPoint &pos)
             action, &QAction::triggered, this, [this, series] { nearestValue(series); },
             Qt::QueuedConnection);
     }
+    auto *markings = new QAction(QStringLiteral("Oznaczenia SMD i RKM..."), menu);
+    markings->setObjectName(QStringLiteral("Markings"));
+    connect(markings, &QAction::triggered, this, &TForm1::showMarkingsWindow, Qt::QueuedConnection);
     QAction *first = menu->actions().value(0);
     menu->insertAction(first, nearest);
     menu->insertMenu(first, others);
+    menu->insertAction(first, markings);
     menu->insertSeparator(first);
     menu->popup(Opor->mapToGlobal(pos));
 }

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The resistor menu ResistorMenu, one item per count of kBandCounts that the window offers
-// ("4 paski", ...), opened by a right click on the resistor or Alt+R, and the temperature
-// coefficient box Twr that six bands show.
+// ("3 paski", ...) and last "Oznaczenia SMD i RKM...", opened by a right click on the resistor or
+// Alt+R, and the temperature coefficient box Twr that six bands show.
 #include "app/main_window.h"
 
 #include "app/menu_keys.h"
@@ -94,6 +94,14 @@ void TForm1::openResistorMenu(const QPoint &screenPos, bool fromKeyboard)
                 [this, count = item.count] { setBandCount(count); }, Qt::QueuedConnection);
             ResistorMenu->addAction(action);
         }
+        ResistorMenu->addSeparator();
+        auto *markings = new QAction(QStringLiteral("Oznaczenia SMD i RKM..."), ResistorMenu);
+        markings->setObjectName(QStringLiteral("Markings"));
+        markings->setData(markings->text());
+        // Queued, so the window opens and takes the focus once the menu has closed.
+        connect(
+            markings, &QAction::triggered, this, &TForm1::showMarkingsWindow, Qt::QueuedConnection);
+        ResistorMenu->addAction(markings);
         connect(ResistorMenu, &QMenu::triggered, ResistorMenu, &QMenu::close);
         connect(ResistorMenu, &QMenu::aboutToHide, this, &TForm1::takeBackActivation,
             Qt::QueuedConnection);

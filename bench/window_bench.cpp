@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the main window TForm1: one full repaint into an image beside one fill of the
-// same image, a switch of the band count with the full repaint after it, and start-up up to
-// the first painted frame beside a bare Qt window.
+// same image, a switch of the band count with the full repaint after it, start-up up to
+// the first painted frame beside a bare Qt window, and the markings window opened the first
+// time and again.
 #include "app/main_window.h"
+#include "app/markings/markings_window.h"
 #include "bench/bare_window.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QString>
 
 #include <memory>
@@ -31,16 +34,21 @@ protected:
     }
 };
 
-// Shows the window and runs the event loop until it has painted; false if it never does.
-bool showUntilPainted(QWidget *window)
+// Runs `show` and the event loop until `window` has painted; false if it never does.
+template<typename Show> bool showUntilPainted(QWidget *window, Show show)
 {
     PaintWatch watch;
     window->installEventFilter(&watch);
-    window->show();
+    show();
     for (int round = 0; round < 100000 && !watch.painted; ++round)
         QCoreApplication::processEvents();
     window->removeEventFilter(&watch);
     return watch.painted;
+}
+
+bool showUntilPainted(QWidget *window)
+{
+    return showUntilPainted(window, [window] { window->show(); });
 }
 
 template<typename MakeWindow> void runStartUp(benchmark::State &state, MakeWindow make)
@@ -167,6 +175,77 @@ void BM_Form1FirstSwitchToSixAndPaint(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Form1FirstSwitchToSixAndPaint)->Unit(benchmark::kMicrosecond);
+
+// The markings window's first opening from a shown main window: it is made then (its panels,
+// fields, buttons and fonts), shown and painted.
+void BM_MarkingsWindowFirstOpen(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<TForm1>();
+        if (!showUntilPainted(form.get())) {
+            state.SkipWithError("the window never painted");
+            return;
+        }
+        state.ResumeTiming();
+        // The window does not exist yet, so the paint is watched on every new top-level window.
+        PaintWatch watch;
+        qApp->installEventFilter(&watch);
+        form->showMarkingsWindow();
+        for (int round = 0; round < 100000 && !watch.painted; ++round)
+            QCoreApplication::processEvents();
+        qApp->removeEventFilter(&watch);
+        state.PauseTiming();
+        if (!form->markingsWindow() || !form->markingsWindow()->isVisible()) {
+            state.SkipWithError("the markings window did not open");
+            return;
+        }
+        form.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MarkingsWindowFirstOpen)->Unit(benchmark::kMicrosecond);
+
+// Opening it again, as Alt+S does once it has been used: shown with what it showed and painted.
+void BM_MarkingsWindowReopen(benchmark::State &state)
+{
+    TForm1 form;
+    if (!showUntilPainted(&form)) {
+        state.SkipWithError("the window never painted");
+        return;
+    }
+    form.showMarkingsWindow();
+    MarkingsWindow *markings = form.markingsWindow();
+    markings->Kod->setText(QStringLiteral("47R"));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        markings->hide();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        if (!showUntilPainted(markings, [&form] { form.showMarkingsWindow(); })) {
+            state.SkipWithError("the markings window never painted");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_MarkingsWindowReopen)->Unit(benchmark::kMicrosecond);
+
+// Its whole paint alone, the floor of any showing.
+void BM_MarkingsWindowRepaint(benchmark::State &state)
+{
+    TForm1 form;
+    form.showMarkingsWindow();
+    MarkingsWindow *markings = form.markingsWindow();
+    markings->Kod->setText(QStringLiteral("47R"));
+    QImage image(markings->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        markings->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_MarkingsWindowRepaint)->Unit(benchmark::kMicrosecond);
 
 void BM_ImageFill(benchmark::State &state)
 {

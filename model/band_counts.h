@@ -44,7 +44,7 @@ inline constexpr std::array<BandCountInfo, 4> kBandCounts = {{
     // Three bands mean +-20 %: no tolerance band, and Tol reads "+- 20% M" after a conversion.
     {3, {kFirstDigitBand, kSecondDigitBand, kMultiplierBand, 0, 0, 0}, 2, false, 0.1L, "Ω", 990.0L,
         "MΩ", "trzema", "3 paski", '3', "+- 20% M",
-        {"FirstDigit", "SecondDigit", "Multiplier", "Opor", "Tol", "k"}, false},
+        {"FirstDigit", "SecondDigit", "Multiplier", "Opor", "Tol", "k"}, true},
     {4, {kFirstDigitBand, kSecondDigitBand, kMultiplierBand, kToleranceBand, 0, 0}, 2, false, 0.1L,
         "Ω", 990.0L, "MΩ", "czterema", "4 paski", '4', nullptr,
         {"FirstDigit", "SecondDigit", "Multiplier", "ToleranceText", "Opor", "Tol", "k"}, true},

@@ -7,8 +7,9 @@ set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
        fonts-dejavu-core fonts-liberation2)
-# scripts/check-install.sh: licences, desktop entry, metainfo, manual pages, the .deb
-install=(reuse python3 desktop-file-utils appstream file dpkg-dev lintian man-db groff-base
+# scripts/check-install.sh: licences, desktop entry, metainfo, manual pages, the .deb. reuse
+# asks git which files the clone ignores: without git it lints the build directories too.
+install=(reuse git python3 desktop-file-utils appstream file dpkg-dev lintian man-db groff-base
          bsdextrautils)
 # The test suites, the screen-reader, X11, Wayland and sanitizer runs, the fuzzer and the
 # install check. libc6-dbg holds libc's symbols, which the sanitizer reports need to name the

@@ -4,7 +4,9 @@
 # Builds Pasmik and photographs it under Xvfb: docs/screenshots/main-window.png (the window as
 # it starts), docs/screenshots/band-menu.png (band 3's colour menu open, an item under the
 # pointer), docs/screenshots/five-bands.png (4,75 kΩ 1 % read into five bands) and
-# docs/screenshots/six-bands.png (the same with a 15 ppm/K coefficient, the resistor menu open).
+# docs/screenshots/six-bands.png (the same with a 15 ppm/K coefficient, the resistor menu open)
+# and docs/screenshots/markings-window.png (the window "Oznaczenia SMD i RKM" beside the main
+# window: "4K7J" used and converted, then "47R" read).
 # Usage: scripts/screenshots.sh [build directory, default "build-run", the one of run.sh]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +19,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" --target pasmik
 mkdir -p docs/screenshots
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     set -euo pipefail
     "$1/app/pasmik" & pid=$!
     trap "kill $pid 2>/dev/null || true" EXIT
@@ -45,7 +47,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     click() { xdotool mousemove $((left + $1)) $((top + $2)) click "${3:-1}"; sleep 0.3; }
     fill() { click "$1" "$2"; xdotool key ctrl+a; xdotool type --delay 20 "$3"; sleep 0.2; }
     # The resistor menu at the pointer on the body; its items are 20 high under a 1-pixel edge.
-    bands() { click 356 80 3; click $((356 + 30)) $((80 + 1 + ($1 - 4) * 20 + 10)); sleep 0.3; }
+    bands() { click 356 80 3; click $((356 + 30)) $((80 + 1 + ($1 - 3) * 20 + 10)); sleep 0.3; }
 
     bands 5
     fill 184 220 "4750"
@@ -59,9 +61,41 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     click 212 295
     click 500 240
     click 356 80 3
-    xdotool mousemove $((left + 356 + 30)) $((top + 80 + 1 + 2 * 20 + 10))
+    xdotool mousemove $((left + 356 + 30)) $((top + 80 + 1 + 3 * 20 + 10))
     sleep 0.5
     import -window root -crop 548x320+$left+$top +repage docs/screenshots/six-bands.png
     xdotool key Escape
+    sleep 0.3
+
+    # Back to four bands; the markings window from the last item of the resistor menu (its access
+    # key "o"), placed 8 pixels right of the main window. "4K7J" with Enter writes 4700 and
+    # "+- 5% J", "Oporność -> Kolor" draws them; then "47R" shows its two readings.
+    bands 4
+    click 356 80 3
+    xdotool key o
+    mwid=
+    for _ in $(seq 50); do
+        mwid=$(xdotool search --name "^Oznaczenia SMD i RKM$" 2>/dev/null | head -n 1) \
+            && [ -n "$mwid" ] && break
+        sleep 0.2
+    done
+    [ -n "$mwid" ] || { echo "screenshots.sh: the markings window did not appear" >&2; exit 1; }
+    sleep 0.5
+    mleft=$((left + 548 + 8))
+    xdotool mousemove $((mleft + 118)) $((top + 26)) click 1
+    sleep 0.2
+    xdotool type --delay 20 "4K7J"
+    xdotool key Return
+    sleep 0.3
+    click 212 295
+    xdotool mousemove $((mleft + 118)) $((top + 26)) click 1
+    sleep 0.2
+    xdotool key ctrl+a
+    xdotool type --delay 20 "47R"
+    xdotool mousemove $((mleft + 370)) $((top + 320))
+    sleep 0.5
+    import -window root -crop $((548 + 8 + 380))x326+$left+$top +repage \
+        docs/screenshots/markings-window.png
 ' _ "$build"
-echo "Saved docs/screenshots/main-window.png, band-menu.png, five-bands.png and six-bands.png"
+echo "Saved docs/screenshots/main-window.png, band-menu.png, five-bands.png, six-bands.png and"
+echo "markings-window.png"

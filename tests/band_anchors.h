@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where band N's colour menu opens when the band is clicked (or opened from the keyboard):
-// the menu's top-left corner, counted from the main window's outer frame, with four, five and
-// six bands. One table for every suite that checks it, on every platform.
+// the menu's top-left corner, counted from the main window's outer frame, with three, four,
+// five and six bands. One table for every suite that checks it, on every platform.
 #pragma once
 
 #include <QPoint>
@@ -20,6 +20,9 @@ struct BandAnchor
 
 // Left to right in each count; a band keeps its anchor only where it keeps its place.
 inline constexpr BandAnchor kBandAnchors[] = {
+    {3, 1, {180, 80}},
+    {3, 2, {230, 80}},
+    {3, 3, {280, 80}},
     {4, 1, {180, 80}},
     {4, 2, {230, 80}},
     {4, 3, {280, 80}},

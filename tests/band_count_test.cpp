@@ -36,7 +36,7 @@ namespace {
 BandNumber bandAt(int count, int position)
 {
     static const QMap<int, QList<BandNumber>> fromTheLeft
-        = {{4, {1, 2, 3, 4}}, {5, {1, 2, 5, 3, 4}}, {6, {1, 2, 5, 3, 4, 6}}};
+        = {{3, {1, 2, 3}}, {4, {1, 2, 3, 4}}, {5, {1, 2, 5, 3, 4}}, {6, {1, 2, 5, 3, 4, 6}}};
     return fromTheLeft.value(count).value(position - 1, 0);
 }
 
@@ -81,6 +81,7 @@ private slots:
     void switchingKeepsEveryColourAndField();
     void bandsStandWhereTheyShould_data();
     void bandsStandWhereTheyShould();
+    void threeBandsLeaveTheRightCapBare();
     void leftClickOpensAtAnchor_data();
     void leftClickOpensAtAnchor();
     void newBandMenus_data();
@@ -151,7 +152,7 @@ void BandCountTest::startsWithFourBandsAndNothingMore()
 void BandCountTest::switchingBackGivesTheSamePicture()
 {
     const QImage atStart = m_form->grab().toImage();
-    for (const int count : {5, 6, 4, 6, 5, 4}) {
+    for (const int count : {5, 3, 6, 4, 3, 6, 5, 4}) {
         m_form->setBandCount(count);
         QCOMPARE(m_form->bandCount(), count);
     }
@@ -160,13 +161,15 @@ void BandCountTest::switchingBackGivesTheSamePicture()
     // With other colours too, and names of other widths under the bands.
     SetBands(*m_form, {orange, white, violet, silver, yellow, blue});
     const QImage coloured = m_form->grab().toImage();
-    m_form->setBandCount(6);
-    QVERIFY(m_form->grab().toImage() != coloured);
-    m_form->setBandCount(4);
-    QCOMPARE(m_form->grab().toImage(), coloured);
+    for (const int count : {6, 3}) {
+        m_form->setBandCount(count);
+        QVERIFY(m_form->grab().toImage() != coloured);
+        m_form->setBandCount(4);
+        QCOMPARE(m_form->grab().toImage(), coloured);
+    }
 
     // A count the window does not draw changes nothing.
-    for (const int count : {0, 3, 7, -4})
+    for (const int count : {0, 2, 7, -4})
         m_form->setBandCount(count);
     QCOMPARE(m_form->bandCount(), 4);
     QCOMPARE(m_form->grab().toImage(), coloured);
@@ -177,6 +180,7 @@ void BandCountTest::switchingKeepsEveryColourAndField_data()
     QTest::addColumn<int>("count");
     QTest::newRow("5") << 5;
     QTest::newRow("6") << 6;
+    QTest::newRow("3") << 3;
 }
 
 void BandCountTest::switchingKeepsEveryColourAndField()
@@ -210,6 +214,8 @@ void BandCountTest::bandsStandWhereTheyShould_data()
     QTest::addColumn<QList<int>>("clientX"); // each panel's left edge in the window
     QTest::addColumn<QList<int>>("heights");
 
+    QTest::newRow("3") << 3 << QList<int> {1, 2, 3} << QList<int> {172, 220, 268}
+                       << QList<int> {113, 113, 113};
     QTest::newRow("4") << 4 << QList<int> {1, 2, 3, 4} << QList<int> {172, 220, 268, 408}
                        << QList<int> {113, 113, 113, 135};
     QTest::newRow("5") << 5 << QList<int> {1, 2, 5, 3, 4} << QList<int> {172, 220, 268, 316, 408}
@@ -242,9 +248,27 @@ void BandCountTest::bandsStandWhereTheyShould()
     }
 }
 
+// The right end cap's rows are each of one colour, so where band 4 stood it shows the cap as it
+// is further right; the body's bands are those of four.
+void BandCountTest::threeBandsLeaveTheRightCapBare()
+{
+    SetBands(*m_form, {yellow, violet, red, gold});
+    const QImage four = m_form->grab().toImage();
+    QCOMPARE(QColor(four.pixel(420, 88)), QColor(0xEF, 0xBA, 0x03)); // gold
+    m_form->setBandCount(3);
+    const QImage three = m_form->grab().toImage();
+    for (const int y : {25, 88, 150})
+        QCOMPARE(three.pixel(420, y), three.pixel(460, y));
+    QCOMPARE(three.pixel(460, 88), four.pixel(460, 88));
+    // Left of the cap, the resistor, the names and the panel below are those of four bands.
+    QCOMPARE(three.copy(0, 0, 393, 320), four.copy(0, 0, 393, 320));
+    QVERIFY(!m_form->c4->isVisible());
+    QCOMPARE(m_form->c3->text(), QStringLiteral("Czerwony"));
+}
+
 void BandCountTest::leftClickOpensAtAnchor_data()
 {
-    AddBandAnchorRows({4, 5, 6}); // anchors from the outer frame's top-left
+    AddBandAnchorRows({3, 4, 5, 6}); // anchors from the outer frame's top-left
 }
 
 void BandCountTest::leftClickOpensAtAnchor()
@@ -423,13 +447,13 @@ void BandCountTest::resistorMenuAtThePointer()
 
     auto *widget = m_form->findChild<TGradPan *>(part);
     QVERIFY(widget);
-    for (const int count : {4, 6, 5}) {
+    for (const int count : {4, 3, 6, 5}) {
         const QPoint windowPoint = widget->mapTo(m_form.get(), at);
         QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {}, windowPoint);
         QTRY_VERIFY(m_form->ResistorMenu && m_form->ResistorMenu->isVisible());
         QMenu *menu = m_form->ResistorMenu;
         QCOMPARE(menu->pos(), widget->mapToGlobal(at));
-        for (int c = 4; c <= 6; ++c)
+        for (int c = 3; c <= 6; ++c)
             QCOMPARE(actionNamed(menu, QStringLiteral("Paski%1").arg(c))->isChecked(),
                 c == m_form->bandCount());
         QAction *pick = actionNamed(menu, QStringLiteral("Paski%1").arg(count));
@@ -464,16 +488,17 @@ void BandCountTest::resistorMenuFromKeyboard()
     for (const QAction *action : menu->actions())
         captions << action->text();
     QCOMPARE(captions,
-        QStringList({QStringLiteral("&4 paski"), QStringLiteral("&5 pasków"),
-            QStringLiteral("&6 pasków")}));
-    // and they are the rows of the model's table of band counts that the window offers, in its
-    // order, with their keys
+        QStringList({QStringLiteral("&3 paski"), QStringLiteral("&4 paski"),
+            QStringLiteral("&5 pasków"), QStringLiteral("&6 pasków"), QString(),
+            QStringLiteral("&Oznaczenia SMD i RKM...")}));
+    // and the counts are the rows of the model's table of band counts that the window offers,
+    // in its order, with their keys, before the separator and the markings window's item
     QList<const BandCountInfo *> offered;
     for (const BandCountInfo &row : kBandCounts) {
         if (row.inWindowMenu)
             offered << &row;
     }
-    QCOMPARE(menu->actions().size(), offered.size());
+    QCOMPARE(menu->actions().size(), offered.size() + 2);
     for (qsizetype i = 0; i < offered.size(); ++i) {
         const QAction *action = menu->actions().at(i);
         QCOMPARE(action->data().toString(), QString::fromUtf8(offered[i]->caption));
@@ -496,11 +521,18 @@ void BandCountTest::resistorMenuFromKeyboard()
     QTest::keyClick(menu, Qt::Key_6);
     QTRY_COMPARE(m_form->bandCount(), 6);
     QTRY_VERIFY(!menu->isVisible());
+    // The window's shortcuts work again once it has the activation back from the menu.
+    QTRY_VERIFY(m_form->isActiveWindow());
+    QTest::keyClick(m_form->Tol, Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_3);
+    QTRY_COMPARE(m_form->bandCount(), 3);
+    QTRY_VERIFY(!menu->isVisible());
 }
 
 void BandCountTest::toolTipOnTheResistorOnly()
 {
-    const QString tip = QStringLiteral("Prawy przycisk myszy lub Alt+R: 4, 5 albo 6 pasków");
+    const QString tip = QStringLiteral("Prawy przycisk myszy lub Alt+R: 3, 4, 5 albo 6 pasków");
     for (const char *part : {"GradPan4", "GradPan2", "GradPan1", "GradPan3", "GradPan5"})
         QCOMPARE(m_form->findChild<QWidget *>(QLatin1String(part))->toolTip(), tip);
     // A band answers the tool-tip request itself, so its part's tip does not show over it.
@@ -606,6 +638,15 @@ void BandCountTest::conversions_data()
         << "220"
         << ""
         << "50ppm/K" << Roles {red, red, black, brown, black, red};
+    // Three bands mean 20 %; the tolerance band keeps its colour and Tol is not read.
+    QTest::newRow("3: 47 k 20%, back from 4750 cut")
+        << 3 << Roles {yellow, violet, orange, silver} << "47000"
+        << "+- 20% M"
+        << ""
+        << "47 k"
+        << "4750"
+        << "+- 1% F"
+        << "" << Roles {yellow, violet, red, silver};
 }
 
 void BandCountTest::conversions()
@@ -635,7 +676,7 @@ void BandCountTest::conversions()
         m_form->Twr->setEditText(typedTwr);
     QCOMPARE(answerErrorBox([this] { QTest::mouseClick(m_form->GradButton2, Qt::LeftButton); }),
         QString());
-    CompareBands(*m_form, bands.first(count == 6 ? 6 : 5));
+    CompareBands(*m_form, bands.first(count == 6 ? 6 : count == 5 ? 5 : 4));
 }
 
 void BandCountTest::conversionErrorsChangeNothing_data()
@@ -649,6 +690,9 @@ void BandCountTest::conversionErrorsChangeNothing_data()
     QTest::newRow("6 above") << 6 << "10000000000"
                              << "Wartości '10000000000' nie da się zapisać sześcioma paskami "
                                 "(zakres od 1 Ω do 9,99 GΩ)";
+    QTest::newRow("3 above") << 3 << "1000000000"
+                             << "Wartości '1000000000' nie da się zapisać trzema paskami (zakres "
+                                "od 0,1 Ω do 990 MΩ)";
     QTest::newRow("4 as before") << 4 << "0,09"
                                  << "Wartości '0,09' nie da się zapisać czterema paskami (zakres "
                                     "od 0,1 Ω do 990 MΩ)";
@@ -747,7 +791,8 @@ void BandCountTest::nearestValue()
         auto *others = menu->findChild<QMenu *>(QStringLiteral("OtherSeries"));
         QVERIFY(others);
         QCOMPARE(menu->actions().value(1), others->menuAction());
-        QVERIFY(menu->actions().value(2)->isSeparator());
+        QCOMPARE(menu->actions().value(2)->objectName(), QStringLiteral("Markings"));
+        QVERIFY(menu->actions().value(3)->isSeparator());
         QStringList series;
         for (const QAction *action : others->actions())
             series << action->text();
@@ -801,6 +846,7 @@ void BandCountTest::nearestValueErrorsChangeNothing()
 void BandCountTest::keysAndNamesFollowTheCount_data()
 {
     QTest::addColumn<int>("count");
+    QTest::newRow("3") << 3;
     QTest::newRow("4") << 4;
     QTest::newRow("5") << 5;
     QTest::newRow("6") << 6;
@@ -813,10 +859,10 @@ void BandCountTest::keysAndNamesFollowTheCount()
     const Roles roles = {yellow, violet, red, gold, green, blue};
     SetBands(*m_form, roles);
     m_form->setBandCount(count);
-    const QStringList counts
-        = {QStringLiteral("4 paski"), QStringLiteral("5 pasków"), QStringLiteral("6 pasków")};
+    const QStringList counts = {QStringLiteral("3 paski"), QStringLiteral("4 paski"),
+        QStringLiteral("5 pasków"), QStringLiteral("6 pasków")};
     QAccessibleInterface *resistor = QAccessible::queryAccessibleInterface(m_form->GradPan1);
-    QCOMPARE(resistor->text(QAccessible::Name), QStringLiteral("Rezystor: ") + counts[count - 4]);
+    QCOMPARE(resistor->text(QAccessible::Name), QStringLiteral("Rezystor: ") + counts[count - 3]);
     QVERIFY(resistor->actionInterface());
     QVERIFY(resistor->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::showMenuAction()));
@@ -842,17 +888,18 @@ void BandCountTest::keysAndNamesFollowTheCount()
         QCOMPARE(iface->text(QAccessible::Description),
             QStringLiteral("Alt+%1 otwiera listę kolorów").arg(position));
     }
-    // The switch is announced as a colour change is: by a new name.
+    // The switch is announced as a colour change is: by a new name. The multiplier moves to
+    // the fourth place with five and six bands; with three it stays the third.
     if (count != 4) {
         bool resistorRenamed = false, multiplierRenamed = false;
         for (const NameChange &change : g_nameChanges) {
             resistorRenamed |= change.object == m_form->GradPan1
-                && change.name == QStringLiteral("Rezystor: ") + counts[count - 4];
+                && change.name == QStringLiteral("Rezystor: ") + counts[count - 3];
             multiplierRenamed |= change.object == m_form->p3
                 && change.name == QStringLiteral("Pasek 4: Czerwony");
         }
         QVERIFY(resistorRenamed);
-        QVERIFY(multiplierRenamed);
+        QCOMPARE(multiplierRenamed, count != 3);
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tests of BandLayoutOf and PlacementAt (where the positions of each count stand) and
-// SpreadNames (the names under five and six bands).
+// Tests of BandLayoutOf and PlacementAt (where the positions of each count stand, three to
+// six) and SpreadNames (the names under five and six bands).
 #include "app/band_layout.h"
 
 #include "model/band_counts.h"
@@ -26,6 +26,9 @@ struct PlacementCase
 constexpr int kBodyX = 156, kCapX = 393;
 
 const PlacementCase kPlacements[] = {
+    {3, 1, 172, 113, 180},
+    {3, 2, 220, 113, 230},
+    {3, 3, 268, 113, 280},
     {4, 1, 172, 113, 180},
     {4, 2, 220, 113, 230},
     {4, 3, 268, 113, 280},
@@ -63,11 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
             + std::to_string(row.param.position);
     });
 
-TEST(BandLayoutOf, OnlyFourBandsHaveFixedNamePlaces)
+TEST(BandLayoutOf, OnlyThreeAndFourBandsHaveFixedNamePlaces)
 {
     const QPoint four[] = {{64, 2}, {136, 2}, {216, 2}, {328, 2}};
     for (int position = 1; position <= 4; ++position)
         EXPECT_EQ(PlacementAt(4, position)->label, four[position - 1]) << position;
+    // Three bands name theirs where four bands name their first three.
+    for (int position = 1; position <= 3; ++position)
+        EXPECT_EQ(PlacementAt(3, position)->label, four[position - 1]) << position;
+    EXPECT_EQ(PlacementAt(3, 4), nullptr);
+    EXPECT_TRUE(BandLayoutOf(3)->fixedNamePlaces);
     EXPECT_TRUE(BandLayoutOf(4)->fixedNamePlaces);
     EXPECT_FALSE(BandLayoutOf(5)->fixedNamePlaces);
     EXPECT_FALSE(BandLayoutOf(6)->fixedNamePlaces);

@@ -8,6 +8,7 @@
 // blended colour, at the first frame, after partial repaints and after switching the band count.
 #include "app/about/about_window.h"
 #include "app/main_window.h"
+#include "app/markings/markings_window.h"
 #include "band_fixture.h"
 #include "components/grad_button.h"
 #include "components/grad_panel.h"
@@ -283,6 +284,13 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels_data()
             form.setBandCount(5);
         });
     });
+    // Three bands: the right end cap without a band.
+    QTest::newRow("main_three_bands") << "main" << Scenario([](TForm1 &form, TForm2 &) {
+        return waitForPaint(&form, [&] {
+            SetBands(form, {orange, white, violet, silver});
+            form.setBandCount(3);
+        });
+    });
     QTest::newRow("main_six_bands") << "main" << Scenario([](TForm1 &form, TForm2 &) {
         return waitForPaint(&form, [&] {
             SetBands(form, {red, red, red, gold, red, brown});
@@ -325,6 +333,28 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels_data()
     QTest::newRow("resistor_menu_right_click")
         << "ResistorMenu"
         << Scenario([](TForm1 &form, TForm2 &) { return openResistorMenuByClick(form); });
+    // The markings window: its panels, the "Użyj" buttons (one with the keyboard focus), the
+    // message in place of the rows, the etched line.
+    QTest::newRow("markings_two_readings") << "markings" << Scenario([](TForm1 &form, TForm2 &) {
+        form.Opor->setText(QStringLiteral("4750"));
+        form.Tol->setEditText(QStringLiteral("+- 1% F"));
+        form.showMarkingsWindow();
+        form.markingsWindow()->Kod->setText(QStringLiteral("47R"));
+        return QTest::qWaitForWindowExposed(form.markingsWindow());
+    });
+    QTest::newRow("markings_use_focused") << "markings" << Scenario([](TForm1 &form, TForm2 &) {
+        form.showMarkingsWindow();
+        MarkingsWindow *markings = form.markingsWindow();
+        markings->Kod->setText(QStringLiteral("4K7J"));
+        return QTest::qWaitForWindowExposed(markings)
+            && waitForPaint(markings, [&] { markings->readingRows[0].use->setFocus(); });
+    });
+    QTest::newRow("markings_no_reading") << "markings" << Scenario([](TForm1 &form, TForm2 &) {
+        form.Opor->setText(QStringLiteral("abc"));
+        form.showMarkingsWindow();
+        form.markingsWindow()->Kod->setText(QStringLiteral("zz9"));
+        return QTest::qWaitForWindowExposed(form.markingsWindow());
+    });
     QTest::newRow("resistor_menu_alt_r_six_bands")
         << "ResistorMenu" << Scenario([](TForm1 &form, TForm2 &) {
                form.setBandCount(6);
@@ -339,9 +369,11 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels()
 
     QVERIFY(scenario(*m_form, *m_about));
     const bool aboutWindow = window == QLatin1String("about");
+    const bool markingsWindow = window == QLatin1String("markings");
     QMenu *menu = m_form->findChild<QMenu *>(window);
-    QVERIFY(aboutWindow || menu || window == QLatin1String("main"));
+    QVERIFY(aboutWindow || markingsWindow || menu || window == QLatin1String("main"));
     QWidget &shownWindow = aboutWindow ? static_cast<QWidget &>(*m_about)
+        : markingsWindow               ? static_cast<QWidget &>(*m_form->markingsWindow())
         : menu                         ? static_cast<QWidget &>(*menu)
                                        : *m_form;
     QVERIFY(shownWindow.isVisible());
@@ -349,8 +381,11 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels()
     const QImage shown = shownImage(shownWindow);
     QVERIFY(!shown.isNull());
     const QSize size = shownWindow.size();
-    if (!menu)
-        QCOMPARE(size, aboutWindow ? QSize(246, 242) : QSize(548, 320)); // logical pixels
+    if (!menu) // logical pixels
+        QCOMPARE(size,
+            aboutWindow          ? QSize(246, 242)
+                : markingsWindow ? QSize(380, 326)
+                                 : QSize(548, 320));
     QCOMPARE(shown.size(), QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)));
 
     const QImage reference = renderAtRatio1(shownWindow);
@@ -358,11 +393,11 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels()
     QVERIFY(addTextPixels(shownWindow, mask));
     // The edit field and the tolerance and coefficient boxes are standard controls: the style
     // draws their frames and fields for the ratio itself, smoothed, which is not ours to match.
-    if (window == QLatin1String("main")) {
+    if (window == QLatin1String("main") || markingsWindow) {
         QList<QWidget *> controls;
-        for (QLineEdit *edit : m_form->findChildren<QLineEdit *>())
+        for (QLineEdit *edit : shownWindow.findChildren<QLineEdit *>())
             controls.append(edit);
-        for (QComboBox *box : m_form->findChildren<QComboBox *>())
+        for (QComboBox *box : shownWindow.findChildren<QComboBox *>())
             controls.append(box);
         for (const QWidget *control : std::as_const(controls)) {
             if (control->isVisibleTo(&shownWindow))
@@ -405,6 +440,8 @@ void HiDpiTest::resistorMenuTicksTheCount_data()
     QTest::newRow("5_right_click") << 5 << false;
     QTest::newRow("6_alt_r") << 6 << true;
     QTest::newRow("4_alt_r") << 4 << true;
+    QTest::newRow("3_alt_r") << 3 << true;
+    QTest::newRow("3_right_click") << 3 << false;
 }
 
 // On the screen, the tick stands in the picture column of the checked item and of no other.
@@ -421,8 +458,10 @@ void HiDpiTest::resistorMenuTicksTheCount()
     QVERIFY(!shown.isNull());
     const QRgb tick = ToQColor(clMenuText).rgb();
     const QList<QAction *> actions = menu->actions();
-    QCOMPARE(actions.size(), 3);
+    QCOMPARE(actions.size(), 6); // the counts, a separator, "Oznaczenia SMD i RKM..."
     for (qsizetype i = 0; i < actions.size(); ++i) {
+        if (actions[i]->isSeparator())
+            continue;
         const QRect item = menu->actionGeometry(actions[i]);
         // The device pixels wholly inside the item's picture column.
         const int left = qCeil(item.left() * ratio);
@@ -455,6 +494,9 @@ void HiDpiTest::switchingBackGivesTheSamePicture_data()
 
     const Bands coloured = {orange, white, violet, silver, yellow, blue};
     QTest::newRow("4_6_4_as_started") << Bands() << QList<int> {6, 4};
+    QTest::newRow("4_3_4_as_started") << Bands() << QList<int> {3, 4};
+    QTest::newRow("4_3_6_3_4_coloured")
+        << Bands {orange, white, violet, silver, yellow, blue} << QList<int> {3, 6, 3, 4};
     QTest::newRow("4_6_4_coloured") << coloured << QList<int> {6, 4};
     QTest::newRow("4_5_6_4_coloured") << coloured << QList<int> {5, 6, 4};
     // The second time the six bands are only shown again, not made.

@@ -70,9 +70,9 @@ const QStringList kEnglishMenu = {QStringLiteral("Undo"), QStringLiteral("Redo")
     QStringLiteral("Delete"), QStringLiteral("Select All")};
 
 // Opor's own items come first, above Qt's: the nearest value of the series that the empty
-// Tol implies, and the other series.
-const QStringList kNearestItems
-    = {QStringLiteral("Najbliższa wartość szeregu E24"), QStringLiteral("Inny szereg")};
+// Tol implies, the other series and the markings window.
+const QStringList kNearestItems = {QStringLiteral("Najbliższa wartość szeregu E24"),
+    QStringLiteral("Inny szereg"), QStringLiteral("Oznaczenia SMD i RKM...")};
 
 } // namespace
 

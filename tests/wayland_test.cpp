@@ -200,10 +200,11 @@ void WaylandTest::rightClickOpensAtPointer()
 
 void WaylandTest::newBandsOpenAtFrameAnchor_data()
 {
-    AddBandAnchorRows({5, 6});
+    AddBandAnchorRows({3, 5, 6});
 }
 
-// The bands that move or come with five and six bands, and those that keep their place.
+// The bands that move or come with five and six bands, those that keep their place, and the
+// three of three bands.
 void WaylandTest::newBandsOpenAtFrameAnchor()
 {
     QFETCH(int, count);

@@ -4,6 +4,7 @@
 // the pictures Image1..Image5, the etched lines Bevel1 and Bevel2 and the labels Label1..Label8.
 #include "app/about/about_window.h"
 
+#include "app/etched_line.h"
 #include "app/fonts.h"
 #include "app/window_hints.h"
 #include "components/accessibility.h"
@@ -145,26 +146,6 @@ void installAccessibility()
     Q_UNUSED(linksReadable);
 }
 
-// The top line of a lowered bevel: one row in the button-shadow colour, the next in the
-// button-highlight colour, across the bevel's width.
-class TopBevel : public QWidget
-{
-public:
-    explicit TopBevel(QWidget *parent)
-        : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(0, 0, width(), 1, ToQColor(clBtnShadow));
-        painter.fillRect(0, 1, width(), 1, ToQColor(clBtnHighlight));
-    }
-};
-
 // A picture drawn one to one in logical pixels. QLabel smooths a picture up to a device pixel
 // ratio above 1, which blurs these small drawings; drawn by the painter, each picture pixel
 // becomes a block of whole device pixels in its own colour.
@@ -250,7 +231,7 @@ QLabel *addLink(QWidget *parent, const char *name, QPoint at, const QString &tex
 
 QWidget *addBevel(QWidget *parent, const char *name, const QRect &bounds)
 {
-    auto *bevel = new TopBevel(parent);
+    auto *bevel = new EtchedLine(parent);
     bevel->setObjectName(QLatin1String(name));
     bevel->setGeometry(bounds);
     return bevel;

@@ -9,7 +9,9 @@ its action and picks "Czerwony", does the same on band 3, checks that band 3 is 
 resistance field and "2 k" from the read-out. Switches to five bands through the resistor's
 menu action, reads the bands by their new places ("Pasek 5: Złoty") and converts again. Then
 opens "O Programie..." through its button's
-action, reads its three links (role, name, target) and closes it with its own "Zamknij". Every
+action, reads its three links (role, name, target) and closes it with its own "Zamknij". Opens
+"Oznaczenia SMD i RKM" through the resistor menu, types a code into its "Kod" through the
+editable-text interface, reads and uses the reading and reads the four marking rows. Every
 wait is bounded; exit status 0 on success.
 """
 import sys
@@ -217,7 +219,7 @@ def about_links(bus, app):
 
 
 def five_bands(bus, app, events, opor):
-    """The resistor is a button with a menu: "4 paski", "5 pasków", "6 pasków"."""
+    """The resistor is a button with a menu: "3 paski", "4 paski", "5 pasków", "6 pasków"."""
     resistor = find(app, pyatspi.ROLE_PUSH_BUTTON, "Rezystor: 4 paski")
     if not check(resistor is not None, "the resistor reads 'Rezystor: 4 paski'"):
         return
@@ -227,7 +229,8 @@ def five_bands(bus, app, events, opor):
         mark, "object:state-changed:showing", pyatspi.ROLE_POPUP_MENU, 1))
     menu = shown[0][4]
     names = [menu.getChildAtIndex(i).name for i in range(menu.childCount)]
-    check(names == ["4 paski", "5 pasków", "6 pasków"], "the resistor menu reads %s" % names)
+    check(names[:4] == ["3 paski", "4 paski", "5 pasków", "6 pasków"]
+          and names[-1] == "Oznaczenia SMD i RKM...", "the resistor menu reads %s" % names)
     focused = wait_for("the current count highlighted", lambda: events.since(
         mark, "object:state-changed:focused", None, 1))
     check(focused[0][2] == "4 paski", "the resistor menu opens on '4 paski' (%r)"
@@ -253,6 +256,58 @@ def five_bands(bus, app, events, opor):
     check(text == "20000", "with five bands Opor reads 20000 (red, black, black, red)")
     check(wait_for("k to read 20 k", lambda: find(app, pyatspi.ROLE_LABEL, "20 k")) is not None,
           "k reads '20 k'")
+
+
+def shown_window(app, title):
+    """A top-level window of the application while it is shown."""
+    app = fresh(app)
+    for i in range(app.childCount):
+        window = app.getChildAtIndex(i)
+        if (window is not None and window.name == title
+                and window.getState().contains(pyatspi.STATE_SHOWING)):
+            return window
+    return None
+
+
+MARKINGS = "Oznaczenia SMD i RKM"
+
+
+def markings_window(bus, app, events, opor):
+    """The markings window through the resistor menu's last item: a code typed into "Kod",
+    its one reading read as a sentence and announced, used through its button's action, and
+    the four markings of the value read by their rows."""
+    resistor = find_prefix(app, pyatspi.ROLE_PUSH_BUTTON, "Rezystor: ")
+    mark = len(events.log)
+    bus.do_action(resistor, "ShowMenu")
+    shown = wait_for("the resistor menu", lambda: events.since(
+        mark, "object:state-changed:showing", pyatspi.ROLE_POPUP_MENU, 1))
+    menu = shown[0][4]
+    item = menu.getChildAtIndex(menu.childCount - 1)
+    check(item.name == "Oznaczenia SMD i RKM...", "the resistor menu's last item (%r)" % item.name)
+    bus.do_action(item, "Press")
+    window = wait_for("the markings window", lambda: shown_window(app, MARKINGS))
+    kod = wait_for("the field Kod", lambda: find_in(window, pyatspi.ROLE_TEXT, "Kod"))
+    check(wait_for("Kod focused", lambda: kod.getState().contains(pyatspi.STATE_FOCUSED)),
+          "the keyboard focus is in Kod")
+    mark = len(events.log)
+    kod.queryEditableText().setTextContents("01C")
+    sentence = "10 kΩ, +- 1% F, EIA-96, Użyj"
+    use = wait_for(sentence, lambda: find_in(fresh(window), pyatspi.ROLE_PUSH_BUTTON, sentence))
+    check(use.queryAction().getKeyBinding(action_index(use, "Press")) == "Alt+1",
+          "%r: key binding Alt+1" % sentence)
+    announced = wait_for("the readings announced", lambda: [
+        entry for entry in events.since(mark, "object:property-change:accessible-name")
+        if entry[2] == "Odczyty: 10 kΩ, +- 1% F, EIA-96"], timeout=5)
+    check(bool(announced), "a name change announces the reading")
+    bus.do_action(use, "Press")
+    wait_for("Opor to read 10000", lambda: opor.queryText().getText(0, -1) == "10000")
+    for name in ["RKM: 10KF", "3 cyfry: 103", "4 cyfry: 1002", "EIA-96: 01C"]:
+        row = wait_for(name, lambda: find_in(fresh(window), pyatspi.ROLE_TEXT, name))
+        check(row is not None, "the marking row reads %r" % name)
+    close = find_in(window, pyatspi.ROLE_PUSH_BUTTON, "Zamknij")
+    if check(close is not None, "the markings window's Zamknij"):
+        bus.do_action(close, "Press")
+        wait_for("the markings window to close", lambda: shown_window(app, MARKINGS) is None)
 
 
 def main():
@@ -296,6 +351,7 @@ def main():
 
     five_bands(bus, app, events, opor)
     about_links(bus, app)
+    markings_window(bus, app, events, opor)
 
     if failures:
         print("%d check(s) failed" % len(failures))

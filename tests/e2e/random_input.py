@@ -7,11 +7,12 @@ Usage: random_input.py PASMIK_BINARY WORK_DIR [--seed N] [--actions N] [--minute
 
 Random clicks (either button), key presses, typed texts and clipboard pastes go to whichever
 of the program's windows are shown: the main window with four, five or six bands, its band
-menus, the resistor menu, Opor's context menu, its error boxes and the about window. Texts include markup, NUL bytes, invalid UTF-8, very long texts and non-Latin
-scripts. The seed is printed first, so a failing run can be replayed with --seed. The run
-passes when the program takes every one of the actions and is alive after each, answers a
-normal conversion correctly at the end, and exits with status 0 when closed, with no report
-from the sanitizers but a leak of a system library that tests/e2e/system_leaks.supp forgives
+menus, the resistor menu, Opor's context menu, its error boxes, the about window and the
+markings window (Alt+S). Texts include markup, NUL bytes, invalid UTF-8, very long texts,
+non-Latin scripts and printed codes. The seed is printed first, so a failing run can be
+replayed with --seed. The run passes when the program takes every one of the actions and is
+alive after each, answers a normal conversion correctly at the end, and exits with status 0
+when closed, with no report from the sanitizers but a leak of a system library that tests/e2e/system_leaks.supp forgives
 (the program then exits with the sanitizers' status). --minutes only guards against a hang:
 a run that reaches it fails. By default it allows a second per action, several times what a
 slow machine with both cores busy needs.
@@ -27,9 +28,9 @@ import sys
 import time
 
 import sanitizer_report
-from x11_e2e import (ABOUT_CLOSE, BAND_CENTRE, CLOSE, GOLD, OPOR, OPOR_TO_KOLOR, RED, RESISTOR,
-                     SIX_CENTRE, TOL, TWR, VIOLET, YELLOW, band_colours, fake_opener,
-                     fill_fields, read_field, switch_bands)
+from x11_e2e import (ABOUT_CLOSE, BAND_CENTRE, CLOSE, GOLD, KOD, MARKING_RKM, OPOR, OPOR_TO_KOLOR,
+                     RED, RESISTOR, SIX_CENTRE, TOL, TWR, USE, VIOLET, YELLOW, band_colours,
+                     fake_opener, fill_fields, read_field, switch_bands)
 from xdesk import (E2EError, activate, check, click, desktop_state, find_window, geometry,
                    is_viewable, key, managed_frame, run, set_clipboard, visible_windows,
                    wait_for, wait_for_free_pointer, wait_until_caught_up, window_name)
@@ -44,6 +45,7 @@ TYPED = [
     "<b>47</b>", "&lt;", "<img src=\"/usr/share/pixmaps/debian-logo.png\">", "<a href=x>y</a>",
     "+- 5% J", "+- 0.05%", "%s%n%x", "\\0", "Ωμέγα", "日本語の抵抗", "עברית", "Ελληνικά 4,7",
     "Zażółć gęślą jaźń", "🙂47", "١٢٣", "e", "E5", "..", ",", "+-",
+    "01C", "47R", "4K7J", "R47", "2M2", "4m7", "472", "4701", "0", "96F", "1234567890123456R",
 ]
 PASTED = [
     b"47\x0000", b"\x00", b"<b>\x00</b>", b"\xff\xfe\xfd", b"4" * 100000,
@@ -55,11 +57,14 @@ KEYS = [
     "BackSpace", "Delete", "space", "ctrl+a", "ctrl+z", "ctrl+shift+z", "ctrl+x", "ctrl+c",
     "ctrl+v", "Menu", "F1", "alt+Down", "Page_Down", "e", "a", "z", "1", "c", "s",
     "alt+1", "alt+2", "alt+3", "alt+4", "alt+5", "alt+6", "alt+r", "alt+e", "4", "5", "6", "p",
+    "alt+s", "o",
 ]
 # Where clicks on the main window mostly go: the bands of every count, the resistor (its own
 # menu on a right click), the fields and the buttons but "Zamknij".
 CONTROLS = sorted(set(BAND_CENTRE.values()) | set(SIX_CENTRE.values())) + [
     RESISTOR, OPOR, TOL, TWR, (87, 295), OPOR_TO_KOLOR, (336, 295)]
+# And on the markings window: "Kod:", both "Użyj", the RKM row and its "Zamknij".
+MARKINGS_CONTROLS = [KOD, USE[1], USE[2], MARKING_RKM, (190, 303)]
 
 
 def random_point(rng, wid, main_window):
@@ -69,9 +74,11 @@ def random_point(rng, wid, main_window):
     width, height = g[2], g[3]
     main = g if wid == main_window else geometry(main_window)
     for _ in range(20):
-        if wid == main_window and rng.random() < 0.6:
+        controls = (CONTROLS if wid == main_window
+                    else MARKINGS_CONTROLS if (width, height) == (380, 326) else None)
+        if controls and rng.random() < 0.6:
             # Mostly the controls, where something happens.
-            x, y = rng.choice(CONTROLS)
+            x, y = rng.choice(controls)
             x, y = x + rng.randint(-8, 8), y + rng.randint(-6, 6)
         else:
             x, y = rng.randrange(width), rng.randrange(height)
@@ -79,7 +86,7 @@ def random_point(rng, wid, main_window):
         # of another window, such as an error box placed under the main window.
         if main and 395 <= g[0] + x - main[0] <= 525 and 275 <= g[1] + y - main[1] <= 315:
             continue
-        return x, y, g[0] + x, g[1] + y
+        return x, y, g[0] + x, g[1] + y, (width, height) == (380, 326)
     return None
 
 
@@ -99,6 +106,7 @@ def one_step(rng, pid, main_window, counts, windows):
             run("xdotool", "mousemove", "--window", str(wid), str(point[0]), str(point[1]),
                 "click", "--delay", "1", str(button), check=False)
             counts["clicks"] += 1
+            counts["markings window clicks"] += point[4]
             return (f"button {button} at {point[:2]} in window {wid} "
                     f"(screen {point[2:]}, main window {main_window})")
         return None
@@ -191,7 +199,8 @@ def main():
                **sanitizer_report.environment(log_path))
     output = open(os.path.join(args.work, "pasmik.log"), "wb")
     program = subprocess.Popen([args.binary], env=env, stdout=output, stderr=subprocess.STDOUT)
-    counts = {"steps": 0, "clicks": 0, "keys": 0, "typed": 0, "pasted": 0}
+    counts = {"steps": 0, "clicks": 0, "markings window clicks": 0, "keys": 0, "typed": 0,
+              "pasted": 0}
     windows = []
     recent = collections.deque(maxlen=40)
     started = time.monotonic()

@@ -11,8 +11,8 @@ window's pixels are what the compositor composed. The run opens band 3's menu wi
 click (and checks where the compositor put it against the window's outer frame), picks a
 colour, converts both ways, triggers the error box, switches to six bands through the resistor
 menu (picking on bands 4 and 6 by keys and by click, converting, using the nearest value) and
-back, opens the about window and its links, and closes the program, which must print no
-warning.
+back, to three bands and back, opens the markings window by Alt+S and by the resistor menu and uses a code read there,
+opens the about window and its links, and closes the program, which must print no warning.
 """
 
 import os
@@ -21,8 +21,8 @@ import sys
 
 from x11_e2e import (ABOUT, ABOUT_CLOSE, ABOUT_LINKS, BAND_CENTRE, BLUE, BROWN, CLOSE, GOLD,
                      GREEN, KOLOR_TO_OPOR, MENU_ANCHOR, OPOR, OPOR_TO_KOLOR, ORANGE, RED,
-                     RESISTOR, SIX_ANCHOR, SIX_CENTRE, TOL, TWR, VIOLET, YELLOW, fake_opener,
-                     opened)
+                     RESISTOR, SIX_ANCHOR, SIX_CENTRE, TOL, TWR, USE, VIOLET, YELLOW,
+                     fake_opener, opened)
 from xdesk import E2EError, check, geometry, report_failure, run, type_text, wait_for
 
 BAND4_INSIDE = (409, 22)  # client point of band 4's first gold pixel (inside its edge)
@@ -103,6 +103,7 @@ def main():
                                stderr=subprocess.STDOUT)
     steps = []
     key_retries = 0
+    menu_retries = 0
     try:
         # The window: band 4's gold gives the client origin, the changed pixels its frame.
         gold = wait_for("the main window", lambda: Output(output_window).find(GOLD), timeout=20)
@@ -220,10 +221,10 @@ def main():
         def switch_bands(count):
             before = Output(output_window)
             click(output_window, *in_client(RESISTOR), button=3)
-            shown, box = open_menu(3, before, "the resistor menu")
+            shown, box = open_menu(4, before, "the resistor menu")
             check(box[:2] == in_client(RESISTOR),
                   f"resistor menu at {box[:2]}, expected the pointer at {in_client(RESISTOR)}")
-            click(output_window, box[0] + 40, box[1] + 1 + (count - 4) * 20 + 10)
+            click(output_window, box[0] + 40, box[1] + 1 + (count - 3) * 20 + 10)
 
         def six_bands():
             o = Output(output_window)
@@ -262,6 +263,93 @@ def main():
         wait_for("four bands again", lambda: bands() == [YELLOW, VIOLET, BROWN, BROWN])
         steps.append("back to four bands")
 
+        # Three bands: the right end cap bare where band 4 stood, and back to four.
+        def three_bands():
+            o = Output(output_window)
+            at = in_client(BAND_CENTRE[4])
+            bare = o.pixel(*at) == o.pixel(at[0] + 40, at[1])
+            return bare and [o.pixel(*in_client(BAND_CENTRE[b])) for b in (1, 2, 3)]
+        switch_bands(3)
+        wait_for("three bands", lambda: three_bands() == [YELLOW, VIOLET, BROWN])
+        switch_bands(4)
+        wait_for("four bands again", lambda: bands() == [YELLOW, VIOLET, BROWN, BROWN])
+        steps.append("three bands through the resistor menu, and back to four")
+
+        # The markings window by Alt+S, the keyboard in its "Kod:": "01C", its "Użyj" clicked,
+        # then "Oporność -> Kolor" draws 10 kΩ 1 %: brown, black, orange, brown.
+        def markings_by_keys():
+            nonlocal key_retries
+            for attempt in range(3):
+                run("xdotool", "key", "--clearmodifiers", "--delay", "1", "alt+s")
+                try:
+                    return wait_for("the markings window",
+                                    lambda: grey_box(Output(output_window)), timeout=3.0)
+                except E2EError:
+                    if attempt == 2:
+                        raise
+                    key_retries += 1  # see open_by_keys
+
+        click(output_window, *in_client(OPOR))
+        markings = markings_by_keys()
+        check((markings[2] - markings[0] + 1, markings[3] - markings[1] + 1) == (380, 326),
+              f"markings window's client area {markings}")
+        type_text("01C")
+        use = (markings[0] + USE[1][0], markings[1] + USE[1][1])
+        face = (use[0] - 24, use[1])  # left of the caption: the button's grey face
+
+        def neutral_grey(rgb):
+            return rgb[0] == rgb[1] == rgb[2] and rgb[0] > 100
+        wait_for("its Użyj button", lambda: neutral_grey(Output(output_window).pixel(*face)))
+        click(output_window, *use)
+        # The compositor may have put it over the buttons of the main window: Esc in it (where
+        # the click left the keyboard) hides it first.
+        run("xdotool", "key", "--delay", "1", "Escape")
+        wait_for("the markings window to hide", lambda: grey_box(Output(output_window)) is None)
+        click(output_window, *in_client(OPOR_TO_KOLOR))
+        wait_for("bands brown, black, orange, brown",
+                 lambda: bands() == [BROWN, (0, 0, 0), ORANGE, BROWN])
+        steps.append("markings window by Alt+S: 01C, Użyj, Esc, Oporność -> Kolor")
+
+        # The resistor menu's last item shows it again with its code: Alt+1 there writes 10 kΩ
+        # over the "1" typed meanwhile, and Esc hides it.
+        replace_field(OPOR, "1")
+        before = Output(output_window)
+        for attempt in range(3):
+            click(output_window, *in_client(RESISTOR), button=3)
+            # The four counts, a separator and the item: taller than five items. The item is
+            # picked by its access key, since the bottom of the menu as the changed pixels
+            # show it may lie below the menu.
+            open_menu(5, before, "the resistor menu")
+            run("xdotool", "key", "--delay", "1", "o")
+            try:
+                markings = wait_for("the markings window",
+                                    lambda: grey_box(Output(output_window)), timeout=3.0)
+                break
+            except E2EError:
+                if attempt == 2:
+                    raise
+                menu_retries += 1
+                subprocess.run(["import", "-silent", "-window", str(output_window),
+                                os.path.join(work, f"menu-retry-{attempt + 1}.png")], check=False)
+                run("xdotool", "key", "--delay", "1", "Escape")
+                wait_for("the menu to close", lambda: Output(output_window).changed_box(
+                    before, fields, least=60) is None)
+        for attempt in range(3):
+            run("xdotool", "key", "--clearmodifiers", "--delay", "1", "alt+1", "Escape")
+            try:
+                wait_for("the markings window to hide",
+                         lambda: grey_box(Output(output_window)) is None, timeout=3.0)
+                break
+            except E2EError:
+                if attempt == 2:
+                    raise
+                key_retries += 1  # see open_by_keys
+                click(output_window, markings[0] + 4, markings[1] + 4)
+        click(output_window, *in_client(OPOR_TO_KOLOR))
+        wait_for("bands brown, black, orange, brown",
+                 lambda: bands() == [BROWN, (0, 0, 0), ORANGE, BROWN])
+        steps.append("markings window by the resistor menu, its code kept, Alt+1, Esc")
+
         click(output_window, *in_client(ABOUT))
         about = wait_for("the about window", lambda: grey_box(Output(output_window)))
         check((about[2] - about[0] + 1, about[3] - about[1] + 1) == (246, 242),
@@ -291,7 +379,8 @@ def main():
             program.wait()
     for done in steps:
         print(f"ok: {done}")
-    print(f"wayland_e2e: {len(steps)} steps passed (keys sent again {key_retries} times)")
+    print(f"wayland_e2e: {len(steps)} steps passed (keys sent again {key_retries} times, the "
+          f"resistor menu opened again for its last item {menu_retries} times)")
     return 0
 
 

@@ -10,8 +10,10 @@ Opens band 3's menu with a click and picks a colour, types a value and converts 
 triggers the error box, opens the about window (its links reach the desktop's xdg-open),
 closes it, switches to six bands and back (colours by click and by keys, both conversions,
 the nearest value), lets the window manager fall behind while the tolerance list opens and
-closes and checks that a click still activates the window, and closes the program. It reads what the windows show: pixels, the clipboard and
-the window properties the window manager acts on.
+closes and checks that a click still activates the window, switches to three bands and back,
+opens the markings window by Alt+S and by the resistor menu (a code read into the fields and
+the bands, a marking copied, Esc, a close request), and closes the program. It reads what the
+windows show: pixels, the clipboard and the window properties the window manager acts on.
 """
 
 import os
@@ -21,8 +23,8 @@ import subprocess
 import sys
 import time
 
-from xdesk import (E2EError, Shot, activate, atoms, cardinals, check, click, copy_from_focus,
-                   find_window, geometry, is_viewable, key, managed_frame, new_popup,
+from xdesk import (E2EError, Shot, activate, active_window, atoms, cardinals, check, click,
+                   copy_from_focus, find_window, geometry, is_viewable, key, managed_frame, new_popup,
                    report_failure, run, transient_for, type_text, visible_windows, wait_for,
                    wait_for_free_pointer, wait_for_pixel, window_name)
 
@@ -44,6 +46,15 @@ SIX_ANCHOR = {4: (328, 80), 5: (420, 80), 6: (453, 80)}
 TWR = (330, 252)
 READ_OUT = (500, 240)  # the k read-out: a click there does nothing
 RESISTOR = (356, 80)  # on the body, clear of the bands in every count
+# The resistor menu: items 20 high inside a one-pixel frame and a one-pixel margin; the counts
+# from FIRST_COUNT up, then a separator and "Oznaczenia SMD i RKM..." last.
+MENU_EDGE, MENU_ITEM, FIRST_COUNT = 2, 20, 3
+MARKINGS_ITEM = -(MENU_EDGE + MENU_ITEM // 2)
+# The markings window's controls, client coordinates (centres).
+MARKINGS_TITLE = "Oznaczenia SMD i RKM"
+KOD = (118, 26)
+USE = {1: (330, 74), 2: (330, 104)}
+MARKING_RKM = (177, 178)
 
 BLACK, RED, ORANGE = (0, 0, 0), (255, 0, 0), (255, 128, 0)
 YELLOW, VIOLET, GOLD = (255, 255, 0), (128, 0, 128), (239, 186, 3)
@@ -52,6 +63,7 @@ BROWN, GREEN, BLUE = (128, 0, 0), (0, 128, 0), (0, 0, 255)
 # Motif hints: flags (functions, decorations), functions, decorations.
 MAIN_HINTS = [0x3, 0x4 | 0x8 | 0x20, 0x2 | 0x8 | 0x10 | 0x20]  # move, minimise, close
 ABOUT_HINTS = [0x3, 0x4, 0x2 | 0x8]                            # move; border and title
+MARKINGS_HINTS = [0x3, 0x4 | 0x20, 0x2 | 0x8]                  # move, close; border, title
 NO_GROW = {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
            "_NET_WM_ACTION_RESIZE"}
 
@@ -105,12 +117,30 @@ def pick_from_menu(pid, main, frame, band, index, count, at=None, anchor=None, b
     wait_for("the menu to close", lambda: not is_viewable(menu))
 
 
-def switch_bands(pid, main, frame, count):
-    """The resistor menu, opened at the pointer on the body: picks 4, 5 or 6 bands."""
+def open_resistor_menu(pid, main, frame):
+    """The resistor menu, opened by a right click on the body, at the pointer."""
+    known = set(visible_windows(pid))
     x, y = geometry(main)[:2]
-    pointer = (x - frame[0] + RESISTOR[0], y - frame[1] + RESISTOR[1])  # from the frame
-    pick_from_menu(pid, main, frame, "resistor", count - 4, 3, at=RESISTOR, anchor=pointer,
-                   button=3)
+    click(main, *RESISTOR, button=3)
+    menu = new_popup(pid, known)
+    expected = (x + RESISTOR[0], y + RESISTOR[1])
+    check(geometry(menu)[:2] == expected,
+          f"resistor menu at {geometry(menu)[:2]}, expected {expected}")
+    return menu
+
+
+def pick_resistor_item(pid, main, frame, y_in_menu):
+    """Clicks the resistor menu's item whose centre lies `y_in_menu` below its top (or, when
+    negative, above its bottom)."""
+    menu = open_resistor_menu(pid, main, frame)
+    _, _, mw, mh, _ = geometry(menu)
+    click(menu, mw // 2, y_in_menu if y_in_menu >= 0 else mh + y_in_menu)
+    wait_for("the menu to close", lambda: not is_viewable(menu))
+
+
+def switch_bands(pid, main, frame, count):
+    """Picks 3, 4, 5 or 6 bands from the resistor menu."""
+    pick_resistor_item(pid, main, frame, MENU_EDGE + (count - FIRST_COUNT) * MENU_ITEM + MENU_ITEM // 2)
 
 
 def six_band_colours(wid):
@@ -337,6 +367,70 @@ def main():
         wait_for("a click on the window to activate it", click_activates, interval=0.5)
         steps.append("a click activates the window after a late desktop click and the "
                      "tolerance list")
+
+        # Three bands: the right end cap bare where band 4 stood (its rows are each of one
+        # colour), "Kolor -> Oporność" writes 470 and +- 20 %; back to four, band 4 is as it was.
+        switch_bands(program.pid, main_window, frame, 3)
+
+        def three_bands():
+            shot = Shot(main_window)
+            bare = shot.pixel(*BAND_CENTRE[4]) == shot.pixel(BAND_CENTRE[4][0] + 40,
+                                                             BAND_CENTRE[4][1])
+            return bare and [shot.pixel(*BAND_CENTRE[b]) for b in (1, 2, 3)]
+        wait_for("three bands", lambda: three_bands() == [YELLOW, VIOLET, BROWN])
+        click(main_window, *KOLOR_TO_OPOR)
+        wait_for("Tol to read +- 20% M", lambda: read_field(main_window, TOL) == "+- 20% M")
+        check(read_field(main_window, OPOR) == "470", "with three bands Opor does not read 470")
+        switch_bands(program.pid, main_window, frame, 4)
+        wait_for("four bands again",
+                 lambda: band_colours(main_window) == [YELLOW, VIOLET, BROWN, BROWN])
+        steps.append("three bands through the resistor menu: +- 20% M, and back to four")
+
+        # The markings window by Alt+S, the focus in "Kod:": "01C" read, used with Alt+1, and
+        # "Oporność -> Kolor" draws 10 kΩ 1 %: brown, black, orange, brown.
+        focus_field(main_window, OPOR)
+        key("alt+s")
+        markings = find_window(program.pid, MARKINGS_TITLE)
+        markings_frame = managed_frame(markings)
+        check(geometry(markings)[2:4] == (380, 326), "markings window is not 380 x 326")
+        main_right = frame[0] + geometry(main_window)[2]
+        check(markings_frame[0] > main_right,
+              f"markings window at {markings_frame}, not right of the main window")
+        wait_for("the markings window to be active", lambda: active_window() == markings)
+        type_text("01C")
+        check(copy_from_focus() == b"01C", "Kod: did not take the typed code")
+        key("alt+1")
+        wait_for("Opor to read 10000", lambda: read_field(main_window, OPOR) == "10000")
+        check(read_field(main_window, TOL) == "+- 1% F", "Tol did not take +- 1% F")
+        click(main_window, *OPOR_TO_KOLOR)
+        wait_for("bands brown, black, orange, brown",
+                 lambda: band_colours(main_window) == [BROWN, BLACK, ORANGE, BROWN])
+        steps.append("markings window by Alt+S: 01C, Alt+1, Oporność -> Kolor")
+
+        # The markings of Opor, copied from the RKM row; Esc hides the window and the main
+        # window has the keyboard again.
+        click(markings, *MARKING_RKM)
+        wait_for_free_pointer()
+        check(copy_from_focus() == b"10KF", "the RKM row does not read 10KF")
+        key("Escape")
+        wait_for("Esc to hide the markings window", lambda: not is_viewable(markings))
+        wait_for("the main window to be active", lambda: active_window() == main_window)
+        steps.append("markings window: the RKM row copied, Esc hides it")
+
+        # The resistor menu's last item shows the same window again, its code kept; hints, and
+        # a close request only hides it.
+        pick_resistor_item(program.pid, main_window, frame, MARKINGS_ITEM)
+        markings = find_window(program.pid, MARKINGS_TITLE)
+        check(managed_frame(markings) == markings_frame,
+              f"markings window moved to {managed_frame(markings)}")
+        wait_for("the markings window to be active", lambda: active_window() == markings)
+        check(copy_from_focus() == b"01C", "Kod: lost its code")
+        check_window_manager_hints(markings, MARKINGS_HINTS, "markings window")
+        subprocess.run(["wmctrl", "-i", "-c", hex(markings)], check=True, timeout=10)
+        wait_for("the close request to hide the markings window",
+                 lambda: not is_viewable(markings))
+        check(program.poll() is None, "a close request to the markings window ended the program")
+        steps.append("markings window by the resistor menu: kept code, hints, close request")
 
         # "Zamknij" ends the program, with the about window shown.
         click(main_window, *ABOUT)

@@ -209,6 +209,12 @@ def activate(wid, timeout=10.0):
     wait_for(f"{wid} to be the active window", probe, timeout, interval=0.2)
 
 
+def active_window():
+    """The window the window manager reports as active, or None."""
+    out = run("xdotool", "getactivewindow", check=False).strip()
+    return int(out) if out.isdigit() else None
+
+
 def desktop_state(pid):
     """What the window manager and the X server say about `pid`'s windows, for a failure
     report: the active window, the input focus, and every window of the process."""
