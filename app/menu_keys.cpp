@@ -65,10 +65,21 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::Hide)
+            m_releasedKey = 0;
+        if (event->type() == QEvent::KeyRelease) {
+            m_releasedKey = static_cast<QKeyEvent *>(event)->key();
+            return false;
+        }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
             return false;
         auto *menu = static_cast<QMenu *>(watched);
         auto *key = static_cast<QKeyEvent *>(event);
+        // X11 repeats a held key as a release and a press; when Qt does not mark the press as
+        // a repeat, the release just before it of the same key does.
+        const bool repeated = key->isAutoRepeat() || key->key() == m_releasedKey;
+        if (event->type() == QEvent::KeyPress)
+            m_releasedKey = 0;
         const bool press = event->type() == QEvent::KeyPress;
         // A lone Alt press, which QMenu takes as its close key, waits for the next key.
         if (key->key() == Qt::Key_Alt)
@@ -76,7 +87,7 @@ public:
         if (!key->modifiers().testFlag(Qt::AltModifier))
             return false;
         // A held chord repeats: the key that opened the menu must not close it again.
-        if (key->isAutoRepeat())
+        if (repeated)
             return true;
         if (itemWithAccessKey(menu, key->key())) {
             if (!press) {
@@ -95,6 +106,9 @@ public:
             menu->close();
         return false;
     }
+
+private:
+    int m_releasedKey = 0; // the key of the last release, until the next press
 };
 
 } // namespace
