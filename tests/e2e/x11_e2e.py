@@ -24,7 +24,8 @@ import sys
 import time
 
 from xdesk import (E2EError, Shot, activate, active_window, atoms, cardinals, check, click,
-                   copy_from_focus, find_window, geometry, is_viewable, key, managed_frame, new_popup,
+                   copy_from_focus, find_window, geometry, input_focus, is_viewable, key, managed_frame,
+                   new_popup,
                    report_failure, run, transient_for, type_text, visible_windows, wait_for,
                    wait_for_free_pointer, wait_for_pixel, window_name)
 
@@ -155,6 +156,9 @@ def focus_field(main, at):
     reach the other field, and a read-back would copy from there too."""
     click(main, *at)
     wait_for_free_pointer()
+    # A click that activates the window moves the keyboard only when the window manager has
+    # handed the input focus over; keys sent before that reach the window that had it.
+    wait_for("the keyboard focus in the clicked window", lambda: input_focus() == main)
 
 
 def read_field(main, at):

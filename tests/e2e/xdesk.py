@@ -209,6 +209,16 @@ def activate(wid, timeout=10.0):
     wait_for(f"{wid} to be the active window", probe, timeout, interval=0.2)
 
 
+def input_focus():
+    """The window that has the X input focus, 0 for none."""
+    r = subprocess.run(["xdotool", "getwindowfocus", "-f"], stdout=subprocess.PIPE,
+                       stderr=subprocess.DEVNULL, text=True, timeout=10)
+    try:
+        return int(r.stdout.strip()) if r.returncode == 0 else 0
+    except ValueError:
+        return 0
+
+
 def active_window():
     """The window the window manager reports as active, or None."""
     out = run("xdotool", "getactivewindow", check=False).strip()
