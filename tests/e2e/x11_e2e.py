@@ -161,9 +161,20 @@ def focus_field(main, at):
     wait_for("the keyboard focus in the clicked window", lambda: input_focus() == main)
 
 
-def read_field(main, at):
+def read_field(main, at, timeout=10.0):
     focus_field(main, at)
-    return copy_from_focus().decode("utf-8")
+    return copy_from_focus(timeout=timeout).decode("utf-8")
+
+
+def field_reads(main, at, text):
+    """True when the field at `at` reads `text`. For a field that a button's shortcut is about
+    to write: Qt clicks such a button as an animation, 100 ms after the key, and the write
+    replaces the selection. A read-back whose Ctrl+A falls before it and whose Ctrl+C after
+    copies nothing; that read counts as not yet, and the next one tries again."""
+    try:
+        return read_field(main, at, timeout=1.0) == text
+    except E2EError:
+        return False
 
 
 def replace_field(main, at, text):
@@ -404,7 +415,7 @@ def main():
         type_text("01C")
         check(copy_from_focus() == b"01C", "Kod: did not take the typed code")
         key("alt+1")
-        wait_for("Opor to read 10000", lambda: read_field(main_window, OPOR) == "10000")
+        wait_for("Opor to read 10000", lambda: field_reads(main_window, OPOR, "10000"))
         check(read_field(main_window, TOL) == "+- 1% F", "Tol did not take +- 1% F")
         click(main_window, *OPOR_TO_KOLOR)
         wait_for("bands brown, black, orange, brown",
