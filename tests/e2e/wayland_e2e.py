@@ -16,6 +16,7 @@ opens the about window and its links, and closes the program, which must print n
 """
 
 import os
+import re
 import subprocess
 import sys
 
@@ -83,6 +84,77 @@ class Output:
         return min(xs), min(ys), max(xs), max(ys)
 
 
+class KeyboardFocus:
+    """Which of the program's surfaces has the keyboard, read from the program's own trace of
+    the Wayland protocol (WAYLAND_DEBUG=client, in its log). When a window of the program
+    goes (the error box, the markings window), weston hands the keyboard back to the main
+    window in its own time, up to a second later, and a key sent before then is lost: keys
+    are sent once the surface they are for has the keyboard, and sent once. A key that is lost
+    after that is a fault the run reports. weston leaves the keyboard with the main window
+    while a menu is open, and Qt hands the keys that reach it to the menu.
+
+    A line of the trace is logged as the program dispatches the event, so an enter seen here
+    has reached the program too."""
+
+    ENTER = re.compile(rb"wl_keyboard@\d+\.enter\(\d+, (?:wl_surface@(\d+)|nil)")
+    LEAVE = re.compile(rb"wl_keyboard@\d+\.leave\(")
+    ROLE = re.compile(
+        rb"-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\)")
+    TOPLEVEL = re.compile(rb"-> xdg_surface@(\d+)\.get_toplevel\(")
+    POPUP = re.compile(rb"-> xdg_surface@(\d+)\.get_popup\(")
+    DESTROY = re.compile(rb"-> wl_surface@(\d+)\.destroy\(\)")
+
+    def __init__(self, log_path):
+        self.log_path = log_path
+        self.offset = 0
+        self.partial = b""
+        self.xdg = {}     # xdg_surface id -> its wl_surface id (ids are reused: last one wins)
+        self.kinds = {}   # wl_surface id -> "main", "toplevel" or "popup"
+        self.focus = None
+
+    def _line(self, line):
+        if m := self.ROLE.search(line):
+            self.xdg[m[1]] = m[2]
+        elif m := self.TOPLEVEL.search(line):
+            surface = self.xdg.get(m[1])
+            # The first window the program makes is the main window.
+            main = "main" in self.kinds.values()
+            self.kinds[surface] = "toplevel" if main else "main"
+        elif m := self.POPUP.search(line):
+            self.kinds[self.xdg.get(m[1])] = "popup"
+        elif m := self.DESTROY.search(line):
+            self.kinds.pop(m[1], None)
+            if self.focus == m[1]:
+                self.focus = None
+        elif m := self.ENTER.search(line):
+            self.focus = m[1]
+        elif self.LEAVE.search(line):
+            self.focus = None
+
+    def holder(self):
+        """Who has the keyboard now: "main", "toplevel" (another window), "popup" or None."""
+        with open(self.log_path, "rb") as f:
+            f.seek(self.offset)
+            data = f.read()
+        self.offset += len(data)
+        lines = (self.partial + data).split(b"\n")
+        self.partial = lines.pop()
+        for line in lines:
+            self._line(line)
+        return self.kinds.get(self.focus) if self.focus else None
+
+    def wait(self, kind, timeout=10.0):
+        try:
+            wait_for(f"the keyboard in the program's {kind} surface",
+                     lambda: self.holder() == kind, timeout=timeout)
+        except E2EError as error:
+            raise E2EError(f"{error}; it is in: {self.holder()}") from None
+
+
+# A line of the protocol trace, as libwayland prints it: a time stamp in brackets.
+TRACE_LINE = re.compile(rb"^\[\s*\d+\.\d+\]")
+
+
 def click(out_wid, x, y, button=1):
     run("xdotool", "mousemove", "--window", str(out_wid), str(x), str(y), "click", "--delay",
         "1", str(button))
@@ -92,18 +164,18 @@ def main():
     binary, work, output_window = sys.argv[1], sys.argv[2], int(sys.argv[3], 0)
     os.makedirs(work, exist_ok=True)
     bindir, record = fake_opener(work)
-    env = dict(os.environ, QT_QPA_PLATFORM="wayland", LC_ALL="C.UTF-8",
+    env = dict(os.environ, QT_QPA_PLATFORM="wayland", LC_ALL="C.UTF-8", WAYLAND_DEBUG="client",
                PATH=bindir + os.pathsep + os.environ["PATH"])
 
     def painted_background():
         o = Output(output_window)
         return o if o.pixel(o.width // 2, o.height // 2) == BACKGROUND else None
     empty = wait_for("weston to paint its background", painted_background, timeout=20)
-    program = subprocess.Popen([binary], env=env, stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT)
+    log_path = os.path.join(work, "pasmik.log")
+    with open(log_path, "wb") as log:
+        program = subprocess.Popen([binary], env=env, stdout=log, stderr=subprocess.STDOUT)
+    keyboard = KeyboardFocus(log_path)
     steps = []
-    key_retries = 0
-    menu_retries = 0
     try:
         # The window: band 4's gold gives the client origin, the changed pixels its frame.
         gold = wait_for("the main window", lambda: Output(output_window).find(GOLD), timeout=20)
@@ -140,18 +212,17 @@ def main():
             return wait_for(what, whole_menu, timeout=timeout)
 
         def open_by_keys(keys, count, before, what):
-            """A window shortcut works once the compositor has handed the window the keyboard
-            back after a pop-up, which it does in its own time: the keys are sent again,
-            three times at most, while no menu shows."""
-            nonlocal key_retries
-            for attempt in range(3):
-                run("xdotool", "key", "--clearmodifiers", "--delay", "1", keys)
-                try:
-                    return open_menu(count, before, what, timeout=3.0)
-                except E2EError:
-                    if attempt == 2:
-                        raise
-                    key_retries += 1
+            """Holds the chord down until the menu shows, as a hand does. xdotool lets a
+            chord go in the same instant as it presses it, before the program has asked for
+            the menu's grab with the press's serial; weston then refuses the grab and closes
+            the menu at once (popup_done in the trace)."""
+            keyboard.wait("main")
+            chord = keys.split("+")
+            run("xdotool", "keydown", "--delay", "1", *chord)
+            try:
+                return open_menu(count, before, what)
+            finally:
+                run("xdotool", "keyup", "--delay", "1", *reversed(chord))
 
         def pick(band, swatch, count, centre=None, anchor=None, keys=None):
             """Opens a band's menu with a left click (or `keys`), checks where it opened, and
@@ -178,6 +249,7 @@ def main():
 
         def replace_field(at, text):
             click(output_window, *in_client(at))
+            keyboard.wait("main")
             run("xdotool", "key", "--delay", "1", "ctrl+a")
             type_text(text)
 
@@ -211,6 +283,7 @@ def main():
                 for y in range(box[1], box[3] + 1) for x in range(box[0], box[2] + 1)
                 for r, g, b in [o.pixel(x, y)])
         wait_for("the error box", error_box)
+        keyboard.wait("toplevel")
         run("xdotool", "key", "--delay", "1", "Return")
         wait_for("the error box to close",
                  lambda: Output(output_window).changed_box(typed, fields, least=60) is None)
@@ -245,18 +318,10 @@ def main():
         replace_field(TOL, "+- 1% F")
         replace_field(TWR, "50 ppm/K")
         nearest = [YELLOW, VIOLET, GREEN, BROWN, BROWN, RED]
-        for attempt in range(3):
-            replace_field(OPOR, "4800")
-            run("xdotool", "key", "--clearmodifiers", "--delay", "1", "alt+e")
-            click(output_window, *in_client(OPOR_TO_KOLOR))
-            try:
-                wait_for("bands yellow, violet, green, brown, brown, red",
-                         lambda: six_bands() == nearest, timeout=3.0)
-                break
-            except E2EError:
-                if attempt == 2:
-                    raise
-                key_retries += 1  # see open_by_keys
+        replace_field(OPOR, "4800")
+        run("xdotool", "key", "--clearmodifiers", "--delay", "1", "alt+e")
+        click(output_window, *in_client(OPOR_TO_KOLOR))
+        wait_for("bands yellow, violet, green, brown, brown, red", lambda: six_bands() == nearest)
         steps.append("six bands: the nearest value, Oporność -> Kolor with Twr")
 
         switch_bands(4)
@@ -277,22 +342,13 @@ def main():
 
         # The markings window by Alt+S, the keyboard in its "Kod:": "01C", its "Użyj" clicked,
         # then "Oporność -> Kolor" draws 10 kΩ 1 %: brown, black, orange, brown.
-        def markings_by_keys():
-            nonlocal key_retries
-            for attempt in range(3):
-                run("xdotool", "key", "--clearmodifiers", "--delay", "1", "alt+s")
-                try:
-                    return wait_for("the markings window",
-                                    lambda: grey_box(Output(output_window)), timeout=3.0)
-                except E2EError:
-                    if attempt == 2:
-                        raise
-                    key_retries += 1  # see open_by_keys
-
         click(output_window, *in_client(OPOR))
-        markings = markings_by_keys()
+        keyboard.wait("main")
+        run("xdotool", "key", "--clearmodifiers", "--delay", "1", "alt+s")
+        markings = wait_for("the markings window", lambda: grey_box(Output(output_window)))
         check((markings[2] - markings[0] + 1, markings[3] - markings[1] + 1) == (380, 326),
               f"markings window's client area {markings}")
+        keyboard.wait("toplevel")
         type_text("01C")
         use = (markings[0] + USE[1][0], markings[1] + USE[1][1])
         face = (use[0] - 24, use[1])  # left of the caption: the button's grey face
@@ -303,6 +359,7 @@ def main():
         click(output_window, *use)
         # The compositor may have put it over the buttons of the main window: Esc in it (where
         # the click left the keyboard) hides it first.
+        keyboard.wait("toplevel")
         run("xdotool", "key", "--delay", "1", "Escape")
         wait_for("the markings window to hide", lambda: grey_box(Output(output_window)) is None)
         click(output_window, *in_client(OPOR_TO_KOLOR))
@@ -314,37 +371,17 @@ def main():
         # over the "1" typed meanwhile, and Esc hides it.
         replace_field(OPOR, "1")
         before = Output(output_window)
-        for attempt in range(3):
-            click(output_window, *in_client(RESISTOR), button=3)
-            # The four counts, a separator and the item: taller than five items. The item is
-            # picked by its access key, since the bottom of the menu as the changed pixels
-            # show it may lie below the menu.
-            open_menu(5, before, "the resistor menu")
-            run("xdotool", "key", "--delay", "1", "o")
-            try:
-                markings = wait_for("the markings window",
-                                    lambda: grey_box(Output(output_window)), timeout=3.0)
-                break
-            except E2EError:
-                if attempt == 2:
-                    raise
-                menu_retries += 1
-                subprocess.run(["import", "-silent", "-window", str(output_window),
-                                os.path.join(work, f"menu-retry-{attempt + 1}.png")], check=False)
-                run("xdotool", "key", "--delay", "1", "Escape")
-                wait_for("the menu to close", lambda: Output(output_window).changed_box(
-                    before, fields, least=60) is None)
-        for attempt in range(3):
-            run("xdotool", "key", "--clearmodifiers", "--delay", "1", "alt+1", "Escape")
-            try:
-                wait_for("the markings window to hide",
-                         lambda: grey_box(Output(output_window)) is None, timeout=3.0)
-                break
-            except E2EError:
-                if attempt == 2:
-                    raise
-                key_retries += 1  # see open_by_keys
-                click(output_window, markings[0] + 4, markings[1] + 4)
+        click(output_window, *in_client(RESISTOR), button=3)
+        # The four counts, a separator and the item: taller than five items. The item is picked
+        # by its access key, since the bottom of the menu as the changed pixels show it may lie
+        # below the menu.
+        open_menu(5, before, "the resistor menu")
+        keyboard.wait("main")
+        run("xdotool", "key", "--delay", "1", "o")
+        markings = wait_for("the markings window", lambda: grey_box(Output(output_window)))
+        keyboard.wait("toplevel")
+        run("xdotool", "key", "--clearmodifiers", "--delay", "1", "alt+1", "Escape")
+        wait_for("the markings window to hide", lambda: grey_box(Output(output_window)) is None)
         click(output_window, *in_client(OPOR_TO_KOLOR))
         wait_for("bands brown, black, orange, brown",
                  lambda: bands() == [BROWN, (0, 0, 0), ORANGE, BROWN])
@@ -365,9 +402,11 @@ def main():
         steps.append("about window, its links, Zamknij")
 
         click(output_window, *in_client(CLOSE))
-        output, _ = program.communicate(timeout=20)
+        program.wait(timeout=20)
         check(program.returncode == 0, f"exit status {program.returncode}")
-        text = output.decode(errors="replace").strip()
+        with open(log_path, "rb") as f:
+            printed = [line for line in f.read().splitlines() if not TRACE_LINE.match(line)]
+        text = b"\n".join(printed).decode(errors="replace").strip()
         check(text == "", f"pasmik printed on Wayland:\n{text}")
         steps.append("Zamknij ends the program, no warnings printed")
     except (E2EError, subprocess.SubprocessError) as error:
@@ -379,8 +418,7 @@ def main():
             program.wait()
     for done in steps:
         print(f"ok: {done}")
-    print(f"wayland_e2e: {len(steps)} steps passed (keys sent again {key_retries} times, the "
-          f"resistor menu opened again for its last item {menu_retries} times)")
+    print(f"wayland_e2e: {len(steps)} steps passed, every key sent once")
     return 0
 
 
