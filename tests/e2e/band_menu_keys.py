@@ -8,9 +8,10 @@ Usage: band_menu_keys.py PASMIK_BINARY WORK_DIR [--presses N] [--only WAY ...]
 
 Each way of pressing Alt+3 (at once or held, Alt or the digit let go first, the digit held
 until it repeats, Alt put back by xdotool's --clearmodifiers or pressed again) is sent N times
-through xdotool. The X server's map and unmap notices for the program's pop-up windows, read
-from xev on the root window, tell when a menu opened and when it closed: a menu that closes
-before Esc is sent has closed by itself. Then Alt+1 pressed while band 3's menu is open must
+through xdotool. The X server's map notices for the program's pop-up windows, read from xev
+on the root window, tell when a menu opened. Once the program has answered a ping sent after
+the keys, it has handled all of them: a menu it closed for one of them is no longer viewable,
+and has closed by itself. Then Alt+1 pressed while band 3's menu is open must
 open band 1's menu in its place. The counts are printed per way; the run fails when any menu
 closed by itself or a press opened none.
 """
@@ -24,7 +25,7 @@ import sys
 import threading
 import time
 
-from xdesk import E2EError, check, find_window, geometry, report_failure, run
+from xdesk import E2EError, Pinger, check, find_window, geometry, is_viewable, report_failure, run
 
 # The ways of pressing Alt+3, as xdotool command chains.
 PRESSES = {
@@ -45,8 +46,6 @@ PRESSES = {
                           "keydown", "alt", "keyup", "alt"],
 }
 
-# How long a menu is still watched once the keys are sent; the closes seen lasted a few ms.
-WATCH = 0.15
 # Band 1's menu opens this far left of band 3's, as the window's anchors lie.
 BAND1_LEFT_OF_BAND3 = 100
 
@@ -101,14 +100,14 @@ def close_with_escape(watch):
     check(closed and closed[0] == "unmap", "Esc did not close the menu")
 
 
-def press_once(watch, chain):
+def press_once(watch, pinger, main_window, chain):
     """Sends one press; returns "stayed", "closed" (by itself) or "none" (no menu opened)."""
     run("xdotool", *chain)
     opened = watch.next(2.0)
     if not opened or opened[0] != "map":
         return "none"
-    closed = watch.next(WATCH)
-    if closed and closed[0] == "unmap":
+    pinger.ping(main_window)
+    if not is_viewable(opened[1]):
         return "closed"
     close_with_escape(watch)
     return "stayed"
@@ -142,6 +141,7 @@ def main():
     env = dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb")
     log = open(os.path.join(args.work, "pasmik.log"), "wb")
     watch = PopupWatch()
+    pinger = Pinger()
     program = subprocess.Popen([args.binary], env=env, stdout=log, stderr=subprocess.STDOUT)
     counts = {}
     try:
@@ -156,7 +156,7 @@ def main():
                 continue
             seen = {"stayed": 0, "closed": 0, "none": 0}
             for _ in range(args.presses):
-                seen[press_once(watch, chain)] += 1
+                seen[press_once(watch, pinger, main_window, chain)] += 1
                 time.sleep(0.05)
                 watch.drain()
             counts[name] = seen
@@ -179,6 +179,7 @@ def main():
         return 1
     finally:
         watch.stop()
+        pinger.close()
         if program.poll() is None:
             program.kill()
             program.wait()

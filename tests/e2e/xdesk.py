@@ -7,8 +7,11 @@ xwininfo, xclip, ImageMagick's import), so the program under test is the real bi
 sees real X11 events. Every wait is bounded and polls for a visible state.
 """
 
+import ctypes
+import ctypes.util
 import os
 import re
+import select
 import subprocess
 import sys
 import time
@@ -324,3 +327,81 @@ def env_with(**extra):
     env = dict(os.environ)
     env.update(extra)
     return env
+
+
+class _XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("client", _XClientMessageEvent),
+                ("pad", ctypes.c_long * 24)]
+
+
+class Pinger:
+    """Sends _NET_WM_PING to a window of the program and waits for its answer. The program
+    answers in the order its events came, so once it has answered, it has handled every key
+    and click sent before the ping, and the X server has carried out what it asked for then
+    (a menu unmapped, say): a wait for the program itself instead of for a guessed time."""
+
+    CLIENT_MESSAGE = 33
+    # Qt sends the answer to the root window for clients that listen for its structure.
+    STRUCTURE_NOTIFY_MASK = 1 << 17
+
+    def __init__(self):
+        x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.c_void_p]
+        for name in ("XFlush", "XPending", "XConnectionNumber", "XCloseDisplay"):
+            getattr(x11, name).argtypes = [ctypes.c_void_p]
+        x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        self.x11 = x11
+        self.display = x11.XOpenDisplay(None)
+        if not self.display:
+            raise E2EError("cannot open the X display for pings")
+        self.protocols = x11.XInternAtom(self.display, b"WM_PROTOCOLS", 0)
+        self.ping_atom = x11.XInternAtom(self.display, b"_NET_WM_PING", 0)
+        self.root = x11.XDefaultRootWindow(self.display)
+        x11.XSelectInput(self.display, self.root, self.STRUCTURE_NOTIFY_MASK)
+        self.stamp = 0
+
+    def ping(self, wid, timeout=30.0):
+        self.stamp += 1
+        event = _XEvent()
+        message = event.client
+        message.type = self.CLIENT_MESSAGE
+        message.window = wid
+        message.message_type = self.protocols
+        message.format = 32
+        message.data[0] = self.ping_atom
+        message.data[1] = self.stamp
+        message.data[2] = wid
+        self.x11.XSendEvent(self.display, wid, 0, 0, ctypes.byref(event))
+        self.x11.XFlush(self.display)
+        deadline = time.monotonic() + timeout
+        fd = self.x11.XConnectionNumber(self.display)
+        while True:
+            while self.x11.XPending(self.display):
+                answer = _XEvent()
+                self.x11.XNextEvent(self.display, ctypes.byref(answer))
+                got = answer.client
+                if (answer.type == self.CLIENT_MESSAGE and got.message_type == self.protocols
+                        and got.data[0] == self.ping_atom and got.data[1] == self.stamp):
+                    return
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise E2EError(f"window {wid:#x} did not answer a ping in {timeout} s")
+            select.select([fd], [], [], left)
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
