@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Pasmik contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Pasmik needs to build, test and run, when they are missing.
-# Usage: scripts/deps.sh [build|test|run|bench|install]...   (default: build, test and run)
+# Usage: scripts/deps.sh [build|test|run|bench|install|fresh]...
+#        (default: build, test and run)
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
@@ -23,6 +24,8 @@ test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev libc6-dbg qt6-base-
 run=(xvfb xauth xdotool imagemagick qt6-translations-l10n qt6-wayland)
 # bench/startup.sh: pasmik-bench's library, a Polish locale, Xvfb, callgrind
 bench=(libbenchmark-dev python3 locales xvfb valgrind)
+# scripts/fresh-debian.sh: the bootstrap of a fresh Debian 12 and the clone of this checkout
+fresh=(mmdebstrap git)
 
 want=()
 locale_wanted=
@@ -34,6 +37,7 @@ for part in "$@"; do
         run) want+=("${run[@]}") ;;
         bench) want+=("${bench[@]}"); locale_wanted=pl_PL.UTF-8 ;;
         install) want+=("${install[@]}") ;;
+        fresh) want+=("${fresh[@]}") ;;
         *) echo "deps.sh: unknown part '$part'" >&2; exit 2 ;;
     esac
 done

@@ -4,7 +4,7 @@
 # Runs README commands on a fresh Debian 12 (bookworm), as a new user would: bootstraps a
 # minimal system with mmdebstrap from the APT sources of this machine, clones this checkout's
 # HEAD into it and runs each COMMAND there as root, in order, with nothing of this machine's
-# installed packages. Needs root (chroot and mounts) and mmdebstrap.
+# installed packages. Needs root (chroot and mounts); installs mmdebstrap and git when missing.
 #
 # Usage: scripts/fresh-debian.sh COMMAND...
 #   e.g. scripts/fresh-debian.sh 'bash scripts/run.sh' 'bash scripts/test.sh --configure-only'
@@ -26,8 +26,7 @@ max_age_days=7
 die() { echo "fresh-debian: $*" >&2; exit 1; }
 [ $# -ge 1 ] || die "usage: scripts/fresh-debian.sh COMMAND..."
 [ "$(id -u)" -eq 0 ] || die "needs root: it bootstraps with mmdebstrap, mounts and chroots"
-command -v mmdebstrap >/dev/null || die "mmdebstrap is missing: apt-get install mmdebstrap"
-command -v git >/dev/null || die "git is missing: apt-get install git"
+bash scripts/deps.sh fresh
 
 # --- mounts -------------------------------------------------------------------------------
 root=
