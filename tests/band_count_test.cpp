@@ -103,6 +103,7 @@ private slots:
 
     void nearestValue_data();
     void nearestValue();
+    void nearestValueErrorsChangeNothing_data();
     void nearestValueErrorsChangeNothing();
 
     void keysAndNamesFollowTheCount_data();
@@ -815,32 +816,41 @@ void BandCountTest::nearestValue()
     QCOMPARE(m_form->Opor->text(), typed);
 }
 
+void BandCountTest::nearestValueErrorsChangeNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("tol");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a number") << "abc"
+                                  << ""
+                                  << "'abc' is not a valid floating point value.";
+    QTest::newRow("zero, E12 for K")
+        << "0"
+        << "+- 10% K"
+        << "Wartość '0' nie ma najbliższej wartości szeregu E12: potrzebna jest liczba większa "
+           "od zera.";
+    QTest::newRow("negative, E24 for no tolerance")
+        << "-47"
+        << ""
+        << "Wartość '-47' nie ma najbliższej wartości szeregu E24: potrzebna jest liczba "
+           "większa od zera.";
+}
+
 void BandCountTest::nearestValueErrorsChangeNothing()
 {
-    const struct
-    {
-        const char *typed, *tol, *message;
-    } rows[] = {
-        {"abc", "", "'abc' is not a valid floating point value."},
-        {"0", "+- 10% K",
-            "Wartość '0' nie ma najbliższej wartości szeregu E12: potrzebna jest liczba większa "
-            "od zera."},
-        {"-47", "",
-            "Wartość '-47' nie ma najbliższej wartości szeregu E24: potrzebna jest liczba "
-            "większa od zera."},
-    };
-    for (const auto &row : rows) {
-        const QString typed = QString::fromUtf8(row.typed);
-        m_form->Opor->setText(typed);
-        m_form->Tol->setEditText(QString::fromUtf8(row.tol));
-        QTRY_VERIFY(m_form->isActiveWindow());
-        m_form->Opor->setFocus();
-        const QString shown
-            = answerErrorBox([this] { QTest::keyClick(m_form->Opor, Qt::Key_E, Qt::AltModifier); });
-        QCOMPARE(shown, QString::fromUtf8(row.message));
-        QCOMPARE(m_form->Opor->text(), typed);
-        QVERIFY(!m_form->Opor->isUndoAvailable());
-    }
+    QFETCH(QString, typed);
+    QFETCH(QString, tol);
+    QFETCH(QString, message);
+
+    m_form->Opor->setText(typed);
+    m_form->Tol->setEditText(tol);
+    QTRY_VERIFY(m_form->isActiveWindow());
+    m_form->Opor->setFocus();
+    const QString shown
+        = answerErrorBox([this] { QTest::keyClick(m_form->Opor, Qt::Key_E, Qt::AltModifier); });
+    QCOMPARE(shown, message);
+    QCOMPARE(m_form->Opor->text(), typed);
+    QVERIFY(!m_form->Opor->isUndoAvailable());
 }
 
 void BandCountTest::keysAndNamesFollowTheCount_data()

@@ -108,6 +108,12 @@ bool showsColour(const QImage &image, QRgb colour)
 
 } // namespace
 
+// A row's widget, as the member of the form it is, since each test makes its own form.
+using FormLabel = QLabel *TForm1::*;
+using FormGradPan = TGradPan *TForm1::*;
+Q_DECLARE_METATYPE(FormLabel)
+Q_DECLARE_METATYPE(FormGradPan)
+
 class MainWindowTest : public QObject
 {
     Q_OBJECT
@@ -120,6 +126,8 @@ private slots:
     void windowFrameAndFlags();
     void controlGeometry_data();
     void controlGeometry();
+    void labelTextsAndFonts_data();
+    void labelTextsAndFonts();
     void textsAndFonts();
     void tabOrderAndFocus();
     void enterStartsNothing();
@@ -159,7 +167,9 @@ private slots:
     void bandPanels();
     void buttonFace_data();
     void buttonFace();
-    void dressingValues();
+    void panelDressing_data();
+    void panelDressing();
+    void buttonDressing();
 
     void programStartsAndCloses();
 
@@ -272,31 +282,41 @@ void MainWindowTest::controlGeometry()
     QCOMPARE(control->geometry(), rect.translated(inset, inset));
 }
 
+void MainWindowTest::labelTextsAndFonts_data()
+{
+    QTest::addColumn<FormLabel>("label");
+    QTest::addColumn<QPoint>("clientPos"); // in the parent's client area
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("c1") << &TForm1::c1 << QPoint(64, 2) << QStringLiteral("Czarny") << 11;
+    QTest::newRow("c2") << &TForm1::c2 << QPoint(136, 2) << QStringLiteral("Czarny") << 11;
+    QTest::newRow("c3") << &TForm1::c3 << QPoint(216, 2) << QStringLiteral("Czarny") << 11;
+    QTest::newRow("c4") << &TForm1::c4 << QPoint(328, 2) << QStringLiteral("Złoty") << 11;
+    QTest::newRow("Label5") << &TForm1::Label5 << QPoint(16, 10) << QStringLiteral("Oporność:")
+                            << 13;
+    QTest::newRow("Label6") << &TForm1::Label6 << QPoint(192, 7) << QStringLiteral(u"\u03A9  = ")
+                            << 19;
+    QTest::newRow("k") << &TForm1::k << QPoint(240, 7) << QStringLiteral("??? k") << 19;
+    QTest::newRow("Label8") << &TForm1::Label8 << QPoint(16, 42) << QStringLiteral("Tolerancja:")
+                            << 13;
+}
+
+void MainWindowTest::labelTextsAndFonts()
+{
+    QFETCH(FormLabel, label);
+    QFETCH(QPoint, clientPos);
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    const QLabel *shown = m_form.get()->*label;
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), text);
+    QCOMPARE(shown->pos(), clientPos + QPoint(2, 2));
+    QCOMPARE(shown->font().pixelSize(), pixelSize);
+    QVERIFY(!shown->autoFillBackground());
+}
+
 void MainWindowTest::textsAndFonts()
 {
-    struct Row
-    {
-        QLabel *label;
-        QPoint clientPos;
-        QString text;
-        int pixelSize;
-    };
-    const Row rows[] = {
-        {m_form->c1, {64, 2}, QStringLiteral("Czarny"), 11},
-        {m_form->c2, {136, 2}, QStringLiteral("Czarny"), 11},
-        {m_form->c3, {216, 2}, QStringLiteral("Czarny"), 11},
-        {m_form->c4, {328, 2}, QStringLiteral("Złoty"), 11},
-        {m_form->Label5, {16, 10}, QStringLiteral("Oporność:"), 13},
-        {m_form->Label6, {192, 7}, QStringLiteral(u"\u03A9  = "), 19},
-        {m_form->k, {240, 7}, QStringLiteral("??? k"), 19},
-        {m_form->Label8, {16, 42}, QStringLiteral("Tolerancja:"), 13},
-    };
-    for (const Row &row : rows) {
-        QCOMPARE(row.label->text(), row.text);
-        QCOMPARE(row.label->pos(), row.clientPos + QPoint(2, 2));
-        QCOMPARE(row.label->font().pixelSize(), row.pixelSize);
-        QVERIFY(!row.label->autoFillBackground());
-    }
     QCOMPARE(m_form->font().pixelSize(), 11);
     QCOMPARE(m_form->GradButton3->text(), QStringLiteral("Kolor -> Oporność"));
     QCOMPARE(m_form->GradButton2->text(), QStringLiteral("Oporność -> Kolor"));
@@ -1049,42 +1069,52 @@ void MainWindowTest::buttonFace()
     QCOMPARE(clicked.count(), 0);
 }
 
-void MainWindowTest::dressingValues()
+void MainWindowTest::panelDressing_data()
 {
-    struct Row
-    {
-        TGradPan *panel;
-        TGradPan::TDirection effect;
-        TColor start, end;
-        TGradPan::TTextEffect text;
-        TPanel::TBorderStyle border;
-    };
-    const Row rows[] = {
-        {m_form->GradPan1, TGradPan::bdHorzOut, 0xA6CAF0, 0x63A0E4, TGradPan::teShadow,
-            TPanel::bsNone},
-        {m_form->GradPan2, TGradPan::bdHorzOut, 0xA6CAF0, 0x63A0E4, TGradPan::teEmbossed,
-            TPanel::bsNone},
-        {m_form->GradPan3, TGradPan::bdHorzOut, 0xA6CAF0, 0x63A0E4, TGradPan::teShadow,
-            TPanel::bsNone},
-        {m_form->GradPan4, TGradPan::bdHorzOut, 0xC0C0C0, 0xA3A3A3, TGradPan::teShadow,
-            TPanel::bsNone},
-        {m_form->GradPan5, TGradPan::bdHorzOut, 0xC0C0C0, 0xA3A3A3, TGradPan::teShadow,
-            TPanel::bsNone},
-        {m_form->GradPan6, TGradPan::bdRight, 0xA6CAF0, 0x63A0E4, TGradPan::teEmbossed,
-            TPanel::bsSingle},
-        {m_form->GradPan7, TGradPan::bdRight, 0xA6CAF0, 0x63A0E4, TGradPan::teEmbossed,
-            TPanel::bsSingle},
-    };
-    for (const Row &row : rows) {
-        QCOMPARE(row.panel->BackGroundEffect(), row.effect);
-        QCOMPARE(row.panel->ColorStart(), row.start);
-        QCOMPARE(row.panel->ColorEnd(), row.end);
-        QCOMPARE(row.panel->TextEffect(), row.text);
-        QCOMPARE(row.panel->BorderStyle(), row.border);
-        QCOMPARE(row.panel->ColorShadow(), TColor(0x808080));
-        QCOMPARE(row.panel->Moveable(), false);
-        QCOMPARE(row.panel->Caption(), QString());
-    }
+    QTest::addColumn<FormGradPan>("panel");
+    QTest::addColumn<TGradPan::TDirection>("effect");
+    QTest::addColumn<TColor>("start");
+    QTest::addColumn<TColor>("end");
+    QTest::addColumn<TGradPan::TTextEffect>("text");
+    QTest::addColumn<TPanel::TBorderStyle>("border");
+    QTest::newRow("GradPan1") << &TForm1::GradPan1 << TGradPan::bdHorzOut << 0xA6CAF0u << 0x63A0E4u
+                              << TGradPan::teShadow << TPanel::bsNone;
+    QTest::newRow("GradPan2") << &TForm1::GradPan2 << TGradPan::bdHorzOut << 0xA6CAF0u << 0x63A0E4u
+                              << TGradPan::teEmbossed << TPanel::bsNone;
+    QTest::newRow("GradPan3") << &TForm1::GradPan3 << TGradPan::bdHorzOut << 0xA6CAF0u << 0x63A0E4u
+                              << TGradPan::teShadow << TPanel::bsNone;
+    QTest::newRow("GradPan4") << &TForm1::GradPan4 << TGradPan::bdHorzOut << 0xC0C0C0u << 0xA3A3A3u
+                              << TGradPan::teShadow << TPanel::bsNone;
+    QTest::newRow("GradPan5") << &TForm1::GradPan5 << TGradPan::bdHorzOut << 0xC0C0C0u << 0xA3A3A3u
+                              << TGradPan::teShadow << TPanel::bsNone;
+    QTest::newRow("GradPan6") << &TForm1::GradPan6 << TGradPan::bdRight << 0xA6CAF0u << 0x63A0E4u
+                              << TGradPan::teEmbossed << TPanel::bsSingle;
+    QTest::newRow("GradPan7") << &TForm1::GradPan7 << TGradPan::bdRight << 0xA6CAF0u << 0x63A0E4u
+                              << TGradPan::teEmbossed << TPanel::bsSingle;
+}
+
+void MainWindowTest::panelDressing()
+{
+    QFETCH(FormGradPan, panel);
+    QFETCH(TGradPan::TDirection, effect);
+    QFETCH(TColor, start);
+    QFETCH(TColor, end);
+    QFETCH(TGradPan::TTextEffect, text);
+    QFETCH(TPanel::TBorderStyle, border);
+    const TGradPan *dressed = m_form.get()->*panel;
+    QVERIFY(dressed);
+    QCOMPARE(dressed->BackGroundEffect(), effect);
+    QCOMPARE(dressed->ColorStart(), start);
+    QCOMPARE(dressed->ColorEnd(), end);
+    QCOMPARE(dressed->TextEffect(), text);
+    QCOMPARE(dressed->BorderStyle(), border);
+    QCOMPARE(dressed->ColorShadow(), TColor(0x808080));
+    QCOMPARE(dressed->Moveable(), false);
+    QCOMPARE(dressed->Caption(), QString());
+}
+
+void MainWindowTest::buttonDressing()
+{
     for (TGradButton *button :
         {m_form->GradButton1, m_form->GradButton2, m_form->GradButton3, m_form->GradButton4}) {
         QCOMPARE(button->GradColor(), TColor(0xC0C0C0));
