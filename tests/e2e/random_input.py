@@ -29,10 +29,10 @@ import time
 
 import sanitizer_report
 from x11_e2e import (ABOUT_CLOSE, BAND_CENTRE, CLOSE, GOLD, KOD, MARKING_RKM, OPOR, OPOR_TO_KOLOR,
-                     RED, RESISTOR, SIX_CENTRE, TOL, TWR, USE, VIOLET, YELLOW, band_colours,
+                     READ_OUT, RED, RESISTOR, SIX_CENTRE, TOL, TWR, USE, VIOLET, YELLOW, band_colours,
                      fake_opener, fill_fields, read_field, switch_bands)
-from xdesk import (E2EError, activate, check, click, desktop_state, find_window, geometry,
-                   is_viewable, key, managed_frame, run, set_clipboard, visible_windows,
+from xdesk import (E2EError, activate, active_window, check, click, desktop_state, find_window,
+                   geometry, input_focus, is_viewable, key, managed_frame, run, set_clipboard, visible_windows,
                    wait_for, wait_for_free_pointer, wait_until_caught_up, window_name)
 
 # Every wait of the run is bounded by this only to catch a hang. A step that leaves 32 767
@@ -136,9 +136,17 @@ def bring_to_front(wid):
         pass  # The window manager may refuse; the key then goes where the focus is.
 
 
-def quiet_down(pid, main_window):
+def quiet_down(pid, main_window, lost_activation):
     """Closes menus, error boxes and the about window left open by the random steps, and
-    returns once the desktop is quiet, with only the main window shown and active."""
+    returns once the desktop is quiet, with only the main window shown and active.
+
+    openbox can lose the main window's activation for good: when a client sets the X input
+    focus itself, with a newer time, while openbox is still behind on a click on the desktop,
+    openbox's own focus change is refused after it has noted that no window is active, and
+    the focus, still on the window, never moves again to tell it otherwise. Neither a request
+    to activate nor a click on the window changes that; a click on the desktop and then one on
+    the window do. That is done here, as a person would, and each time is added to
+    `lost_activation` with the state it was seen in, which the run reports."""
     def others():
         return [w for w in visible_windows(pid) if w != main_window and is_viewable(w)]
     deadline = time.monotonic() + HANG
@@ -156,6 +164,12 @@ def quiet_down(pid, main_window):
                 return
             except E2EError:
                 pass  # Something not listed (a box hidden with a minimised window) holds it.
+            if active_window() is None and input_focus() == main_window:
+                lost_activation.append(desktop_state(pid))
+                run("xdotool", "mousemove", "5", "1000", "click", "1", check=False)
+                wait_for_free_pointer(HANG)
+                click(main_window, *READ_OUT)
+                continue
         check(time.monotonic() < deadline,
               f"the desktop did not settle; windows left open: {left}\n{desktop_state(pid)}")
         # A minimised main window hides its error box with it, and that modal box still
@@ -232,7 +246,12 @@ def main():
         # click into an inactive window's field may leave the focus where it was. So the run
         # waits for the desktop and activates the window first, as a person's Alt+Tab would.
         settled = time.monotonic()
-        quiet_down(program.pid, main_window)
+        lost_activation = []
+        quiet_down(program.pid, main_window, lost_activation)
+        for state in lost_activation:
+            print("random_input: openbox had lost the main window's activation (the input "
+                  "focus on it, no active window); a click on the desktop and one on the window "
+                  f"brought it back. The state seen:\n{state}", flush=True)
         settled = time.monotonic() - settled
         switch_bands(program.pid, main_window, managed_frame(main_window), 4)
         retries = fill_fields(main_window, (OPOR, "4700"), (TOL, "+- 5% J"))
@@ -277,7 +296,8 @@ def main():
           f"no crash, no sanitizer report"
           f"{' but forgiven system leaks (' + '; '.join(forgiven) + ')' if forgiven else ''}, "
           f"conversion correct afterwards (longest wait for the program {longest_wait:.1f} s, "
-          f"desktop settled in {settled:.1f} s, fields retyped {retries} times)")
+          f"desktop settled in {settled:.1f} s, fields retyped {retries} times, activation "
+          f"lost by the window manager {len(lost_activation)} times)")
     return 0
 
 
