@@ -11,8 +11,8 @@ until it repeats, Alt put back by xdotool's --clearmodifiers or pressed again) i
 through xdotool. The X server's map notices for the program's pop-up windows, read from xev
 on the root window, tell when a menu opened. Once the program has answered a ping sent after
 the keys, it has handled all of them: a menu it closed for one of them is no longer viewable,
-and has closed by itself. Then Alt+1 pressed while band 3's menu is open must
-open band 1's menu in its place. The counts are printed per way; the run fails when any menu
+and has closed by itself. Then Alt+1 pressed while band 3's menu is open must open band 1's
+menu in its place. The counts are printed per way; the run fails when any menu
 closed by itself or a press opened none.
 """
 
@@ -25,7 +25,8 @@ import sys
 import threading
 import time
 
-from xdesk import E2EError, Pinger, check, find_window, geometry, is_viewable, report_failure, run
+from xdesk import (E2EError, Pinger, check, find_window, geometry, is_viewable, report_failure,
+                   run)
 
 # The ways of pressing Alt+3, as xdotool command chains.
 PRESSES = {

@@ -29,11 +29,12 @@ import time
 
 import sanitizer_report
 from x11_e2e import (ABOUT_CLOSE, BAND_CENTRE, CLOSE, GOLD, KOD, MARKING_RKM, OPOR, OPOR_TO_KOLOR,
-                     READ_OUT, RED, RESISTOR, SIX_CENTRE, TOL, TWR, USE, VIOLET, YELLOW, band_colours,
-                     fake_opener, fill_fields, read_field, switch_bands)
+                     READ_OUT, RED, RESISTOR, SIX_CENTRE, TOL, TWR, USE, VIOLET, YELLOW,
+                     band_colours, fake_opener, fill_fields, read_field, switch_bands)
 from xdesk import (E2EError, activate, active_window, check, click, desktop_state, find_window,
-                   geometry, input_focus, is_viewable, key, managed_frame, run, set_clipboard, visible_windows,
-                   wait_for, wait_for_free_pointer, wait_until_caught_up, window_name)
+                   geometry, input_focus, is_viewable, key, managed_frame, run, set_clipboard,
+                   visible_windows, wait_for, wait_for_free_pointer, wait_until_caught_up,
+                   window_name)
 
 # Every wait of the run is bounded by this only to catch a hang. A step that leaves 32 767
 # characters in a field makes the sanitizer build slow at everything it draws there; with both
