@@ -14,6 +14,8 @@ closes and checks that a click still activates the window, switches to three ban
 opens the markings window by Alt+S and by the resistor menu (a code read into the fields and
 the bands, a marking copied, Esc, a close request), and closes the program. It reads what the
 windows show: pixels, the clipboard and the window properties the window manager acts on.
+tests/e2e/focus_probe.c, preloaded, records any X input focus change the program makes past
+the window manager, and the run fails on one.
 """
 
 import os
@@ -23,6 +25,7 @@ import subprocess
 import sys
 import time
 
+import focus_probe
 from xdesk import (E2EError, Shot, activate, active_window, atoms, cardinals, check, click,
                    copy_from_focus, find_window, geometry, input_focus, is_viewable, key, managed_frame,
                    new_popup,
@@ -220,6 +223,12 @@ def opened(record):
         return []
 
 
+def check_focus_changes(focus_log, where):
+    """Fails when the program has set the X input focus itself so far."""
+    direct = focus_probe.calls(focus_log)
+    check(not direct, f"{where}: {focus_probe.summary(direct)}" if direct else "")
+
+
 def main():
     binary, work = sys.argv[1], sys.argv[2]
     os.makedirs(work, exist_ok=True)
@@ -227,12 +236,16 @@ def main():
     env = dict(os.environ, LC_ALL="C.UTF-8", PATH=bindir + os.pathsep + os.environ["PATH"],
                QT_QPA_PLATFORM="xcb")
     env.pop("BROWSER", None)
+    probe = focus_probe.build(work)
+    focus_log = os.path.join(work, "focus-changes.log")
+    env.update(focus_probe.environment(probe, focus_log, env))
     log = open(os.path.join(work, "pasmik.log"), "wb")
     program = subprocess.Popen([binary], env=env, stdout=log, stderr=subprocess.STDOUT)
     steps = []
     retries = 0
     try:
         main_window = find_window(program.pid, "Pasmik")
+        check(focus_probe.loaded(program.pid, probe), "the focus probe is not loaded")
         frame = managed_frame(main_window)
         check(frame == (279, 190), f"main window's frame at {frame}, expected (279, 190)")
         check(geometry(main_window)[2:4] == (548, 320), "main window is not 548 x 320")
@@ -276,6 +289,12 @@ def main():
               "the error box does not belong to the main window")
         managed_frame(box)
         wait_for("the error icon", lambda: has_red_icon(Shot(box)))
+        # A click on the main window behind the box: the box stays in front and keeps the
+        # keyboard, and the program leaves it to the window manager to say so.
+        click(main_window, *READ_OUT)
+        wait_for("the error box to be active after a click behind it",
+                 lambda: active_window() == box and input_focus() == box)
+        check_focus_changes(focus_log, "a click on the main window behind the error box")
         key("Return")
         wait_for("the error box to close", lambda: not is_viewable(box))
         check(band_colours(main_window) == [YELLOW, VIOLET, ORANGE, GOLD],
@@ -454,6 +473,8 @@ def main():
         wait_for("the program to end", lambda: program.poll() is not None)
         check(program.returncode == 0, f"exit status {program.returncode}")
         steps.append("Zamknij ends the program")
+        check_focus_changes(focus_log, "the run")
+        steps.append("every focus change went through the window manager")
     except (E2EError, subprocess.SubprocessError) as error:
         report_failure(error, work, steps)
         return 1
