@@ -27,18 +27,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Hide) {
-            // A pop-up stays Qt's focus window for a while after it has gone, and that is
-            // when Qt hands the focus back.
-            leavePopup(watched);
-            return false;
-        }
         if (event->type() != QEvent::Show)
             return false;
         if (watched->isWindowType()) {
-            // The native window's own show event comes after the widget's, whose handler in
-            // QMenu sets the transient parent again at every showing.
-            leavePopup(watched);
+            auto *window = static_cast<QWindow *>(watched);
+            if (window->type() == Qt::Popup)
+                keepPopupUnowned(window);
         } else if (watched->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(watched);
             if (widget->isWindow() && IsOwnedWindow(widget))
@@ -48,15 +42,24 @@ protected:
     }
 
 private:
-    static void leavePopup(QObject *watched)
+    // Qt gives a pop-up its transient parent again and again: QMenu at every showing, after
+    // this filter has seen the widget's show event, and Qt when it makes the native window
+    // anew, which it does even for a pop-up that has gone but is still Qt's focus window.
+    // So the pop-up's window is watched from its first showing on. A pop-up of a modal
+    // dialog keeps its transient parent: that is what keeps it usable while the dialog
+    // blocks every other window.
+    static void keepPopupUnowned(QWindow *popup)
     {
-        QWindow *window = nullptr;
-        if (watched->isWindowType())
-            window = static_cast<QWindow *>(watched);
-        else if (watched->isWidgetType())
-            window = static_cast<QWidget *>(watched)->windowHandle();
-        if (window && window->type() == Qt::Popup && window->transientParent())
-            window->setTransientParent(nullptr);
+        static const char *const kWatched = "pasmikUnownedPopup";
+        const auto leaveParent = [popup](QWindow *parent) {
+            if (parent && parent->modality() == Qt::NonModal)
+                popup->setTransientParent(nullptr);
+        };
+        if (!popup->property(kWatched).toBool()) {
+            popup->setProperty(kWatched, true);
+            QObject::connect(popup, &QWindow::transientParentChanged, popup, leaveParent);
+        }
+        leaveParent(popup->transientParent());
     }
 
     // Qt writes WM_TRANSIENT_FOR from the transient parent when it maps the window, which
