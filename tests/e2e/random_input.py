@@ -35,7 +35,7 @@ from x11_e2e import (ABOUT_CLOSE, BAND_CENTRE, CLOSE, GOLD, KOD, MARKING_RKM, OP
 from xdesk import (E2EError, activate, active_window, check, click, desktop_state, find_window,
                    geometry, input_focus, is_viewable, key, managed_frame, run, set_clipboard,
                    visible_windows, wait_for, wait_for_free_pointer, wait_until_caught_up,
-                   window_name)
+                   window_manager_running, window_name)
 
 # Every wait of the run is bounded by this only to catch a hang. A step that leaves 32 767
 # characters in a field makes the sanitizer build slow at everything it draws there; with both
@@ -167,6 +167,9 @@ def quiet_down(pid, main_window, lost_activation):
             except E2EError:
                 pass  # Something not listed (a box hidden with a minimised window) holds it.
             if active_window() is None and input_focus() == main_window:
+                check(time.monotonic() < deadline,
+                      "the main window could not be activated again; recoveries tried: "
+                      f"{len(lost_activation)}\n{desktop_state(pid)}")
                 lost_activation.append(desktop_state(pid))
                 run("xdotool", "mousemove", "5", "1000", "click", "1", check=False)
                 wait_for_free_pointer(HANG)
@@ -206,6 +209,11 @@ def main():
     rng = random.Random(seed)
 
     os.makedirs(args.work, exist_ok=True)
+    # Without one, nothing activates a window, and the run would only measure that.
+    if not window_manager_running():
+        print("FAIL: no window manager runs on this display; the run needs one (scripts/e2e.sh "
+              "starts openbox)", file=sys.stderr)
+        return 1
     for old in glob.glob(os.path.join(args.work, "sanitizer.*")):
         os.remove(old)
     bindir, _ = fake_opener(args.work)

@@ -222,6 +222,11 @@ def input_focus():
         return 0
 
 
+def window_manager_running():
+    """Whether a window manager has announced itself on the root window (EWMH)."""
+    return b"window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
+
+
 def active_window():
     """The window the window manager reports as active, or None."""
     out = run("xdotool", "getactivewindow", check=False).strip()
