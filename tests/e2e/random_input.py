@@ -195,6 +195,27 @@ def quiet_down(pid, main_window, lost_activation):
                 click(wid, *ABOUT_CLOSE)
 
 
+def back_to_four_bands(pid, main_window, work, ignored):
+    """Switches to four bands through the resistor menu. Rarely, after the random burst, a
+    right click on the resistor opens no menu, with a button of the window drawn pressed (seen
+    in about one run in ten, not yet explained). A person then clicks an empty spot of the
+    window and tries again; so does the run, once, after saving what it saw in `ignored` and
+    a screenshot, which the run reports."""
+    try:
+        switch_bands(pid, main_window, managed_frame(main_window), 4)
+        return
+    except E2EError as error:
+        if "a pop-up menu" not in str(error):
+            raise
+        shot = os.path.join(work, f"right-click-ignored-{len(ignored) + 1}.png")
+        subprocess.run(["import", "-silent", "-window", "root", shot], check=False)
+        ignored.append(f"{error} (screenshot {shot})\n{desktop_state(pid)}")
+    click(main_window, *READ_OUT)
+    wait_for_free_pointer(HANG)
+    wait_until_caught_up(pid, timeout=HANG)
+    switch_bands(pid, main_window, managed_frame(main_window), 4)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("binary")
@@ -267,7 +288,15 @@ def main():
                   "focus on it, no active window); a click on the desktop and one on the window "
                   f"brought it back. The state seen:\n{state}", flush=True)
         settled = time.monotonic() - settled
-        switch_bands(program.pid, main_window, managed_frame(main_window), 4)
+        ignored_right_clicks = []
+        back_to_four_bands(program.pid, main_window, args.work, ignored_right_clicks)
+        for state in ignored_right_clicks:
+            print("random_input: a right click on the resistor opened no menu; a click on an "
+                  f"empty spot and a second right click did. The state seen:\n{state}",
+                  flush=True)
+        if ignored_right_clicks:
+            print("random_input: the last steps before it:\n" + "\n".join(
+                f"  {number}: {sent}" for number, sent in recent), flush=True)
         retries = fill_fields(main_window, (OPOR, "4700"), (TOL, "+- 5% J"))
         click(main_window, *OPOR_TO_KOLOR)
         wait_for("bands yellow, violet, red, gold after the random run",
@@ -315,8 +344,8 @@ def main():
           f"{' but forgiven system leaks (' + '; '.join(forgiven) + ')' if forgiven else ''}, "
           f"conversion correct afterwards (longest wait for the program {longest_wait:.1f} s, "
           f"desktop settled in {settled:.1f} s, fields retyped {retries} times, activation "
-          f"lost by the window manager {len(lost_activation)} times, every focus change through the "
-          f"window manager)")
+          f"lost by the window manager {len(lost_activation)} times, right clicks that opened no menu "
+          f"{len(ignored_right_clicks)}, every focus change through the window manager)")
     return 0
 
 
