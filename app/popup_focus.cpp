@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// LeaveFocusToWindowManager: Qt's transient parents taken away once they have done their part.
+// LeaveFocusToWindowManager: Qt's transient parents taken away once they are no longer needed.
 #include "app/popup_focus.h"
 
 #include <QApplication>

@@ -13,9 +13,10 @@ class QApplication;
 // manager that is still working through older input, such as openbox after a click on the
 // desktop, then has its own focus request refused by the server while it has already noted
 // that nothing is active: the window keeps the focus, but no click and no Alt+Tab activates it
-// again. So Qt's transient parents are taken away once they have done their part: a pop-up's
-// as soon as it shows (the window manager never sees a pop-up), a dialog's or tool window's
-// after the window is mapped, Qt having written WM_TRANSIENT_FOR for the window manager by
-// then. Without a transient parent, Qt asks the window manager (_NET_ACTIVE_WINDOW) like any
-// client. Window-modal dialogs keep theirs: it is what they block. Does nothing off X11.
+// again. So Qt's transient parents are taken away once they are no longer needed: a pop-up's
+// whenever Qt gives it one (the window manager never sees a pop-up), a dialog's or tool
+// window's after the window is mapped, Qt having written WM_TRANSIENT_FOR for the window
+// manager by then. Without a transient parent, Qt asks the window manager
+// (_NET_ACTIVE_WINDOW) like any client. Window-modal dialogs keep theirs: it is what they
+// block. Does nothing off X11.
 void LeaveFocusToWindowManager(QApplication &app);

@@ -25,7 +25,7 @@ import sys
 import threading
 import time
 
-import focus_probe
+from focus_probe import FocusProbe
 from xdesk import (E2EError, Pinger, check, find_window, geometry, is_viewable, report_failure,
                    run)
 
@@ -141,9 +141,7 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
     env = dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb")
-    probe = focus_probe.build(args.work)
-    focus_log = os.path.join(args.work, "focus-changes.log")
-    env.update(focus_probe.environment(probe, focus_log, env))
+    probe = FocusProbe(args.work, env)
     log = open(os.path.join(args.work, "pasmik.log"), "wb")
     watch = PopupWatch()
     pinger = Pinger()
@@ -151,7 +149,7 @@ def main():
     counts = {}
     try:
         main_window = find_window(program.pid, "Pasmik")
-        check(focus_probe.loaded(program.pid, probe), "the focus probe is not loaded")
+        probe.check_loaded(program.pid)
         # The pointer stays off the menus, and the keys go to the main window with or
         # without a window manager.
         run("xdotool", "mousemove", "3", "3")
@@ -180,8 +178,7 @@ def main():
             watch.drain()
         print("band_menu_keys: Alt+1 over band 3's menu opens band 1's, 5 of 5")
         check(program.poll() is None, "the program ended")
-        direct = focus_probe.calls(focus_log)
-        check(not direct, focus_probe.summary(direct) if direct else "")
+        probe.check_none("the run")
     except (E2EError, subprocess.SubprocessError) as error:
         report_failure(error, args.work, [f"{n}: {c}" for n, c in counts.items()])
         return 1

@@ -27,8 +27,8 @@ import subprocess
 import sys
 import time
 
-import focus_probe
 import sanitizer_report
+from focus_probe import FocusProbe
 from x11_e2e import (ABOUT_CLOSE, BAND_CENTRE, CLOSE, GOLD, KOD, MARKING_RKM, OPOR, OPOR_TO_KOLOR,
                      READ_OUT, RED, RESISTOR, SIX_CENTRE, TOL, TWR, USE, VIOLET, YELLOW,
                      band_colours, fake_opener, fill_fields, read_field, switch_bands)
@@ -242,9 +242,7 @@ def main():
     env = dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
                PATH=bindir + os.pathsep + os.environ["PATH"],
                **sanitizer_report.environment(log_path))
-    probe = focus_probe.build(args.work)
-    focus_log = os.path.join(args.work, "focus-changes.log")
-    env.update(focus_probe.environment(probe, focus_log, env))
+    probe = FocusProbe(args.work, env)
     output = open(os.path.join(args.work, "pasmik.log"), "wb")
     program = subprocess.Popen([args.binary], env=env, stdout=output, stderr=subprocess.STDOUT)
     counts = {"steps": 0, "clicks": 0, "markings window clicks": 0, "keys": 0, "typed": 0,
@@ -256,7 +254,7 @@ def main():
     longest_wait = 0.0
     try:
         main_window = find_window(program.pid, "Pasmik", timeout=HANG)
-        check(focus_probe.loaded(program.pid, probe), "the focus probe is not loaded")
+        probe.check_loaded(program.pid)
         for step in range(1, args.actions + 1):
             recent.append((step, one_step(rng, program.pid, main_window, counts, windows)))
             if step % 25 == 0:
@@ -335,17 +333,17 @@ def main():
         print(f"FAIL (seed {seed}): exit status {program.returncode}, expected {expected}",
               file=sys.stderr)
         return 1
-    direct = focus_probe.calls(focus_log)
+    direct = probe.failure()
     if direct:
-        print(f"FAIL (seed {seed}): {focus_probe.summary(direct)}", file=sys.stderr)
+        print(f"FAIL (seed {seed}): {direct}", file=sys.stderr)
         return 1
     print(f"random_input: {step} steps ({counts}) in {time.monotonic() - started:.0f} s, "
           f"no crash, no sanitizer report"
           f"{' but forgiven system leaks (' + '; '.join(forgiven) + ')' if forgiven else ''}, "
           f"conversion correct afterwards (longest wait for the program {longest_wait:.1f} s, "
           f"desktop settled in {settled:.1f} s, fields retyped {retries} times, activation "
-          f"lost by the window manager {len(lost_activation)} times, right clicks that opened no menu "
-          f"{len(ignored_right_clicks)}, every focus change through the window manager)")
+          f"lost by the window manager {len(lost_activation)} times, right clicks that opened "
+          f"no menu {len(ignored_right_clicks)}, every focus change through the window manager)")
     return 0
 
 

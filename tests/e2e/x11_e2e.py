@@ -25,7 +25,7 @@ import subprocess
 import sys
 import time
 
-import focus_probe
+from focus_probe import FocusProbe
 from xdesk import (E2EError, Shot, activate, active_window, atoms, cardinals, check, click,
                    copy_from_focus, find_window, geometry, input_focus, is_viewable, key, managed_frame,
                    new_popup,
@@ -223,12 +223,6 @@ def opened(record):
         return []
 
 
-def check_focus_changes(focus_log, where):
-    """Fails when the program has set the X input focus itself so far."""
-    direct = focus_probe.calls(focus_log)
-    check(not direct, f"{where}: {focus_probe.summary(direct)}" if direct else "")
-
-
 def main():
     binary, work = sys.argv[1], sys.argv[2]
     os.makedirs(work, exist_ok=True)
@@ -236,16 +230,14 @@ def main():
     env = dict(os.environ, LC_ALL="C.UTF-8", PATH=bindir + os.pathsep + os.environ["PATH"],
                QT_QPA_PLATFORM="xcb")
     env.pop("BROWSER", None)
-    probe = focus_probe.build(work)
-    focus_log = os.path.join(work, "focus-changes.log")
-    env.update(focus_probe.environment(probe, focus_log, env))
+    probe = FocusProbe(work, env)
     log = open(os.path.join(work, "pasmik.log"), "wb")
     program = subprocess.Popen([binary], env=env, stdout=log, stderr=subprocess.STDOUT)
     steps = []
     retries = 0
     try:
         main_window = find_window(program.pid, "Pasmik")
-        check(focus_probe.loaded(program.pid, probe), "the focus probe is not loaded")
+        probe.check_loaded(program.pid)
         frame = managed_frame(main_window)
         check(frame == (279, 190), f"main window's frame at {frame}, expected (279, 190)")
         check(geometry(main_window)[2:4] == (548, 320), "main window is not 548 x 320")
@@ -294,7 +286,7 @@ def main():
         click(main_window, *READ_OUT)
         wait_for("the error box to be active after a click behind it",
                  lambda: active_window() == box and input_focus() == box)
-        check_focus_changes(focus_log, "a click on the main window behind the error box")
+        probe.check_none("a click on the main window behind the error box")
         key("Return")
         wait_for("the error box to close", lambda: not is_viewable(box))
         check(band_colours(main_window) == [YELLOW, VIOLET, ORANGE, GOLD],
@@ -473,7 +465,7 @@ def main():
         wait_for("the program to end", lambda: program.poll() is not None)
         check(program.returncode == 0, f"exit status {program.returncode}")
         steps.append("Zamknij ends the program")
-        check_focus_changes(focus_log, "the run")
+        probe.check_none("the run")
         steps.append("every focus change went through the window manager")
     except (E2EError, subprocess.SubprocessError) as error:
         report_failure(error, work, steps)
