@@ -7,6 +7,7 @@
 #include "model/band_counts.h"
 #include "model/conversion_error.h"
 #include "model/conversions.h"
+#include "model/finder.h"
 #include "model/markings.h"
 #include "model/memory_view.h"
 #include "model/rkm_code.h"
@@ -152,6 +153,11 @@ std::string usage()
         + wrapped("  oznaczenia       ", std::string(19, ' '),
             "wypisuje w tym miejscu oznaczenia oporności z pola: wiersze RKM=, SMD3=, SMD4= i "
             "EIA96=, puste, gdy wartość nie ma takiego oznaczenia")
+        + wrapped("  dobierz [SZEREG] ", std::string(19, ' '),
+            "wypisuje w tym miejscu, dla oporności z pola, po trzy najbliższe połączenia jednej, "
+            "dwóch i trzech części szeregu SZEREG (bez niego szeregu, który wynika z tolerancji), "
+            "szeregowe i równoległe, każde bliższe niż wszystkie z mniejszej liczby części: "
+            "wiersze dobor=N;WZÓR;WARTOŚĆ;ODCHYŁKA, np. dobor=2;4K7 + 300R;5000;0%")
         + "Pole oporności przyjmuje liczbę albo kod RKM bez litery tolerancji (4K7, R47, 4m7).\n"
           "\n"
           "Opcje (przed pierwszym krokiem):\n"
@@ -161,8 +167,8 @@ std::string usage()
           "  --version        wypisuje wersję programu\n"
           "\n"
         + wrapped("", "",
-            "Wynik: przy każdym błędzie konwersji wiersz error=TEKST, wiersze kroków kod i "
-            "oznaczenia w miejscu kroku, na końcu wiersze NAZWA=WARTOŚĆ.");
+            "Wynik: przy każdym błędzie konwersji wiersz error=TEKST, wiersze kroków kod, "
+            "oznaczenia i dobierz w miejscu kroku, na końcu wiersze NAZWA=WARTOŚĆ.");
     for (const BandCountInfo &info : kBandCounts)
         text += outputUsage(info);
     return text
@@ -213,8 +219,13 @@ struct UzyjStep
 struct OznaczeniaStep
 {
 };
+// Without a series, the one that Tol implies.
+struct DobierzStep
+{
+    std::optional<ESeries> series;
+};
 using Step = std::variant<KolorStep, PaskiStep, OporStep, TolStep, TwrStep, SzeregStep, ToOhmsStep,
-    ToColoursStep, KodStep, UzyjStep, OznaczeniaStep>;
+    ToColoursStep, KodStep, UzyjStep, OznaczeniaStep, DobierzStep>;
 
 struct UsageError
 {
@@ -389,6 +400,19 @@ SzeregStep readSzereg(Arguments &args, const std::string &)
         "SZEREG musi być słowem " + joined(seriesWords()) + ", podano '" + name + "'"};
 }
 
+// The word after "dobierz" is its series only when it names one: anything else is the next
+// step, or the usage error that an unknown step gives.
+DobierzStep readDobierz(Arguments &args, const std::string &)
+{
+    if (!args.atEnd()) {
+        if (const std::optional<ESeries> series = SeriesFromName(args.peek())) {
+            args.take();
+            return {series};
+        }
+    }
+    return {};
+}
+
 // Digits only, 1 to 2147483647, without a sign or a leading zero: a reading is named as it
 // was printed.
 UzyjStep readUzyj(Arguments &args, const std::string &step)
@@ -438,6 +462,8 @@ const StepSyntax kSteps[] = {
         }},
     {"uzyj", [](Arguments &args, const std::string &step) -> Step { return readUzyj(args, step); }},
     {"oznaczenia", [](Arguments &, const std::string &) -> Step { return OznaczeniaStep {}; }},
+    {"dobierz",
+        [](Arguments &args, const std::string &step) -> Step { return readDobierz(args, step); }},
 };
 
 const StepSyntax *stepNamed(const std::string &word)
@@ -572,6 +598,17 @@ struct StepRunner
         const Markings markings = MarkingsOf(ParseResistance(view.opor, separator), view.tol);
         return "RKM=" + markings.rkm + "\nSMD3=" + markings.smd3 + "\nSMD4=" + markings.smd4
             + "\nEIA96=" + markings.eia96 + "\n";
+    }
+    std::string operator()(const DobierzStep &step)
+    {
+        const ESeries series = step.series.value_or(SeriesForTolerance(view.tol));
+        std::string lines;
+        for (const FoundCombination &found : FindCombinations(view.opor, series, separator)) {
+            lines += "dobor=" + std::to_string(found.combination.partCount()) + ";"
+                + FormulaText(found.combination) + ";" + FormatNumber(found.ohms, separator) + ";"
+                + DeviationText(found.deviation, separator) + "\n";
+        }
+        return lines;
     }
 };
 
