@@ -52,10 +52,15 @@ Target targetOf(const SignificantDigits &significant)
 
 int distinctParts(const Combination &combination)
 {
-    const int count = combination.partCount();
-    std::array<std::uint32_t, 3> parts = combination.parts;
-    std::sort(parts.begin(), parts.begin() + count);
-    return static_cast<int>(std::unique(parts.begin(), parts.begin() + count) - parts.begin());
+    const auto &p = combination.parts;
+    switch (combination.partCount()) {
+    case 1:
+        return 1;
+    case 2:
+        return p[0] == p[1] ? 1 : 2;
+    default:
+        return 1 + (p[0] != p[1] ? 1 : 0) + (p[2] != p[0] && p[2] != p[1] ? 1 : 0);
+    }
 }
 
 // One combination with its exact distance from the target: |value - target| is

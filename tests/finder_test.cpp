@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,9 +77,7 @@ Entry entryOf(Shape shape, std::array<std::uint32_t, 3> parts, const Fraction &t
     const UInt256 v = e.value.num * target.den, t = target.num * e.value.den;
     e.error = {v >= t ? v - t : t - v, e.value.den * target.den};
     const int count = e.combination.partCount();
-    std::sort(parts.begin(), parts.begin() + count);
-    e.distinct
-        = static_cast<int>(std::unique(parts.begin(), parts.begin() + count) - parts.begin());
+    e.distinct = static_cast<int>(std::set(parts.begin(), parts.begin() + count).size());
     return e;
 }
 
