@@ -407,7 +407,7 @@ std::string TargetOutOfRangeMessage(std::string_view typed, DecimalSeparator sep
 }
 
 std::vector<FoundCombination> FindCombinations(
-    std::string_view oporText, ESeries series, DecimalSeparator separator)
+    std::string_view oporText, ESeries series, DecimalSeparator separator, int mostParts)
 {
     const Extended typed = ParseResistance(oporText, separator);
     // The value as the field shows it decides: 0,1 Ω is 0,1 x 10^0, 100 MΩ is 0,1 x 10^9.
@@ -424,7 +424,7 @@ std::vector<FoundCombination> FindCombinations(
     const std::vector<std::uint32_t> parts = FinderParts(series);
     std::vector<FoundCombination> found;
     std::optional<Candidate> bound; // the closest of fewer parts
-    for (int count = 1; count <= 3; ++count) {
+    for (int count = 1; count <= std::min(mostParts, 3); ++count) {
         Search search(target, parts, bound);
         if (count == 1)
             search.searchOne();

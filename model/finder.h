@@ -73,9 +73,10 @@ struct FoundCombination
 // they rise in size of deviation; equal sizes go fewer different values first, then by shape
 // (the order of CombinationShape), then lower value first, then larger parts first. Throws
 // ConversionError: ParseResistance's for a text that is no resistance, and
-// TargetOutOfRangeMessage for a value outside 0,1 Ω .. 100 MΩ.
+// TargetOutOfRangeMessage for a value outside 0,1 Ω .. 100 MΩ. `mostParts` (1 .. 3) stops the
+// search after that many parts.
 std::vector<FoundCombination> FindCombinations(
-    std::string_view oporText, ESeries series, DecimalSeparator separator);
+    std::string_view oporText, ESeries series, DecimalSeparator separator, int mostParts = 3);
 
 // "Wartości 'TEXT' nie da się złożyć z rezystorów (zakres od 0,1 Ω do 100 MΩ)"
 std::string TargetOutOfRangeMessage(std::string_view typed, DecimalSeparator separator);
