@@ -134,8 +134,42 @@ Combination combinationOf(
     return combination;
 }
 
-// The best combinations of one part count. Candidates are found with doubles, which are fast
-// and close; every decision between two of them is made on the exact fractions.
+// How one shape is searched. For a fixed lone part a (none for a single part), the value rises
+// with an inner sum u of one or two terms, each a part (b + c) or minus its reciprocal
+// (-1/b - 1/c, for parts in parallel), so that u rises with the parts too; innerFor gives the
+// u at which the whole takes the value y.
+struct ShapeRule
+{
+    CombinationShape shape;
+    bool reciprocals; // the terms of u are -1/part
+    bool symmetric;   // a <= b, for a + b + c and a | b | c
+    double (*innerFor)(double y, double a);
+};
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+constexpr ShapeRule kSingle {
+    CombinationShape::Single, false, false, [](double y, double) { return y; }};
+constexpr ShapeRule kSeries {
+    CombinationShape::Series, false, false, [](double y, double a) { return y - a; }};
+constexpr ShapeRule kParallel {CombinationShape::Parallel, true, false,
+    [](double y, double a) { return y > 0 ? 1 / a - 1 / y : -kInfinity; }};
+constexpr ShapeRule kThreeRules[] = {
+    {CombinationShape::Series3, false, true, [](double y, double a) { return y - a; }},
+    {CombinationShape::Parallel3, true, true,
+        [](double y, double a) { return y > 0 ? 1 / a - 1 / y : -kInfinity; }},
+    // a + 1 / (1/b + 1/c) = y
+    {CombinationShape::SeriesOfParallel, true, false,
+        [](double y, double a) { return y > a ? -1 / (y - a) : -kInfinity; }},
+    // 1 / (1/a + 1/(b + c)) = y
+    {CombinationShape::ParallelOfSeries, false, false,
+        [](double y, double a) {
+            return y <= 0 ? -kInfinity : y >= a ? kInfinity : 1 / (1 / y - 1 / a);
+        }},
+};
+
+// The best combinations of one part count. Candidates are found with floating point, which is
+// fast and close; every decision between two of them is made on the exact fractions.
 class Search
 {
 public:
@@ -144,13 +178,13 @@ public:
         : m_target(target)
         , m_parts(parts)
         , m_bound(bound)
-        , m_margin(target.approximate * 1e-9)
+        , m_margin(target.approximate * kMargin)
     {
         m_values.reserve(parts.size());
         m_inverses.reserve(parts.size());
         for (const std::uint32_t part : parts) {
             m_values.push_back(part);
-            m_inverses.push_back(1.0 / part);
+            m_inverses.push_back(-1.0 / part);
         }
         m_limit = bound ? bound->approximateError(target) : std::numeric_limits<double>::infinity();
     }
@@ -159,51 +193,106 @@ public:
 
     void searchOne()
     {
-        walk(
-            0, [&](std::size_t k) { return m_values[k]; },
+        aim(kSingle, 0);
+        walk(m_values, 0.0, 0, crossing(m_values, 0.0, 0),
             [&](std::size_t k) { offer(combinationOf(CombinationShape::Single, m_parts[k])); });
     }
 
     void searchTwo()
     {
-        const auto series = [&](std::size_t i, std::size_t j) { return m_values[i] + m_values[j]; };
-        const auto parallel
-            = [&](std::size_t i, std::size_t j) { return 1.0 / (m_inverses[i] + m_inverses[j]); };
-        searchPairs(CombinationShape::Series, series);
-        searchPairs(CombinationShape::Parallel, parallel);
+        for (const ShapeRule *rule : {&kSeries, &kParallel}) {
+            const std::vector<double> &terms = termsOf(*rule);
+            const std::size_t n = m_parts.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                aim(*rule, m_parts[i]);
+                // The window only falls as a grows, and the smallest term only rises.
+                if (terms[i] > m_innerHigh)
+                    break;
+                if (terms[n - 1] < m_innerLow)
+                    continue;
+                walk(terms, 0.0, i, crossing(terms, 0.0, i), [&](std::size_t k) {
+                    offer(combinationOf(rule->shape, m_parts[i], m_parts[k]));
+                });
+            }
+        }
     }
 
+    // For a fixed a the crossing in c falls as b rises, so it is carried from one b to the next.
     void searchThree()
     {
-        const auto &v = m_values;
-        const auto &r = m_inverses;
-        searchTriples(CombinationShape::Series3, true,
-            [&](std::size_t i, std::size_t j, std::size_t k) { return v[i] + v[j] + v[k]; });
-        searchTriples(
-            CombinationShape::Parallel3, true, [&](std::size_t i, std::size_t j, std::size_t k) {
-                return 1.0 / (r[i] + r[j] + r[k]);
-            });
-        searchTriples(CombinationShape::SeriesOfParallel, false,
-            [&](std::size_t i, std::size_t j, std::size_t k) {
-                return v[i] + 1.0 / (r[j] + r[k]);
-            });
-        searchTriples(CombinationShape::ParallelOfSeries, false,
-            [&](std::size_t i, std::size_t j, std::size_t k) {
-                return 1.0 / (r[i] + 1.0 / (v[j] + v[k]));
-            });
+        const std::size_t n = m_parts.size();
+        for (const ShapeRule &rule : kThreeRules) {
+            const std::vector<double> &terms = termsOf(rule);
+            for (std::size_t i = 0; i < n; ++i) {
+                aim(rule, m_parts[i]);
+                const std::size_t firstB = rule.symmetric ? i : 0;
+                if (terms[firstB] + terms[firstB] > m_innerHigh)
+                    break;
+                if (terms[n - 1] + terms[n - 1] < m_innerLow)
+                    continue;
+                // The first b whose largest sum reaches the window.
+                std::size_t j = static_cast<std::size_t>(
+                    std::lower_bound(terms.begin() + static_cast<std::ptrdiff_t>(firstB),
+                        terms.end(), m_innerLow - terms[n - 1])
+                    - terms.begin());
+                std::optional<std::size_t> cross;
+                for (; j < n; ++j) {
+                    const double b = terms[j];
+                    if (b + b > m_innerHigh)
+                        break;
+                    if (!cross) {
+                        cross = crossing(terms, b, j);
+                    } else {
+                        cross = std::max(*cross, j);
+                        while (*cross > j && b + terms[*cross - 1] >= m_innerTarget)
+                            --*cross;
+                    }
+                    walk(terms, b, j, *cross, [&](std::size_t k) {
+                        offer(combinationOf(rule.shape, m_parts[i], m_parts[j], m_parts[k]));
+                    });
+                }
+            }
+        }
     }
 
 private:
-    double low() const { return m_target.approximate - m_limit - m_margin; }
-    double high() const { return m_target.approximate + m_limit + m_margin; }
+    // A combination's double is within a few 1e-16 of its value, and the window's ends within
+    // a few 1e-16 times the 2e8 that the inverses can amplify (a sum of parts is below 20 MΩ, a
+    // target above 0,1 Ω); the margins keep every combination that might be closer than the
+    // limit for the exact comparison.
+    static constexpr double kMargin = 1e-9, kInnerMargin = 1e-6;
 
-    // The first index in [first, size) whose value reaches the target, for `value` rising.
-    template<class Value> std::size_t crossing(std::size_t first, Value value) const
+    const std::vector<double> &termsOf(const ShapeRule &rule) const
     {
-        std::size_t low = first, high = m_parts.size();
+        return rule.reciprocals ? m_inverses : m_values;
+    }
+
+    void aim(const ShapeRule &rule, double a)
+    {
+        m_rule = &rule;
+        m_a = a;
+        retarget();
+    }
+
+    // The window of inner sums whose whole lies within the limit of the target.
+    void retarget()
+    {
+        const auto widened = [](double u, int side) {
+            return std::isinf(u) ? u : u + side * kInnerMargin * std::fabs(u);
+        };
+        const double target = m_target.approximate, reach = m_limit + m_margin;
+        m_innerTarget = m_rule->innerFor(target, m_a);
+        m_innerLow = widened(m_rule->innerFor(target - reach, m_a), -1);
+        m_innerHigh = widened(m_rule->innerFor(target + reach, m_a), +1);
+    }
+
+    // The first index in [first, size) whose sum with `base` reaches the target.
+    std::size_t crossing(const std::vector<double> &terms, double base, std::size_t first) const
+    {
+        std::size_t low = first, high = terms.size();
         while (low < high) {
             const std::size_t middle = low + (high - low) / 2;
-            if (value(middle) < m_target.approximate)
+            if (base + terms[middle] < m_innerTarget)
                 low = middle + 1;
             else
                 high = middle;
@@ -211,78 +300,21 @@ private:
         return low;
     }
 
-    // Offers the values around the crossing `at` of a rising `value` over [first, size), out
-    // to where they are no closer than the worst kept.
-    template<class Value, class Offer>
-    void walk(std::size_t first, Value value, Offer offerAt, std::optional<std::size_t> at = {})
+    // Offers the sums around the crossing `cross` over [first, size), out to the window's ends,
+    // which close in as better combinations are kept.
+    template<class Offer>
+    void walk(const std::vector<double> &terms, double base, std::size_t first, std::size_t cross,
+        Offer offerAt)
     {
-        const std::size_t cross = at ? *at : crossing(first, value);
         for (std::size_t k = cross; k-- > first;) {
-            if (m_target.approximate - value(k) > m_limit + m_margin)
+            if (base + terms[k] < m_innerLow)
                 break;
             offerAt(k);
         }
-        for (std::size_t k = cross; k < m_parts.size(); ++k) {
-            if (value(k) - m_target.approximate > m_limit + m_margin)
+        for (std::size_t k = cross; k < terms.size(); ++k) {
+            if (base + terms[k] > m_innerHigh)
                 break;
             offerAt(k);
-        }
-    }
-
-    // a <= b; the value rises in both.
-    template<class Value> void searchPairs(CombinationShape shape, Value value)
-    {
-        const std::size_t n = m_parts.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            if (value(i, i) > high())
-                break;
-            if (value(i, n - 1) < low())
-                continue;
-            walk(
-                i, [&](std::size_t j) { return value(i, j); },
-                [&](std::size_t j) { offer(combinationOf(shape, m_parts[i], m_parts[j])); });
-        }
-    }
-
-    // b <= c, and a <= b when the shape is symmetric; the value rises in a, b and c. For a
-    // fixed a the crossing in c falls as b rises, so it is carried from one b to the next.
-    template<class Value> void searchTriples(CombinationShape shape, bool symmetric, Value value)
-    {
-        const std::size_t n = m_parts.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::size_t firstB = symmetric ? i : 0;
-            if (value(i, firstB, firstB) > high())
-                break;
-            if (value(i, n - 1, n - 1) < low())
-                continue;
-            // The first b whose largest value reaches the window.
-            std::size_t j = firstB, last = n;
-            while (j < last) {
-                const std::size_t middle = j + (last - j) / 2;
-                if (value(i, middle, n - 1) < low())
-                    j = middle + 1;
-                else
-                    last = middle;
-            }
-            std::optional<std::size_t> cross;
-            for (; j < n; ++j) {
-                if (value(i, j, j) > high())
-                    break;
-                const auto inC = [&](std::size_t k) { return value(i, j, k); };
-                if (!cross) {
-                    cross = crossing(j, inC);
-                } else {
-                    cross = std::max(*cross, j);
-                    while (*cross > j && inC(*cross - 1) >= m_target.approximate)
-                        --*cross;
-                }
-                walk(
-                    j, inC,
-                    [&](std::size_t k) {
-                        offer(combinationOf(shape, m_parts[i], m_parts[j], m_parts[k]));
-                    },
-                    cross);
-            }
         }
     }
 
@@ -297,19 +329,23 @@ private:
             std::upper_bound(m_kept.begin(), m_kept.end(), candidate, listedBefore), candidate);
         if (m_kept.size() > kListed)
             m_kept.pop_back();
-        if (m_kept.size() == kListed)
+        if (m_kept.size() == kListed) {
             m_limit = std::min(m_limit, m_kept.back().approximateError(m_target));
+            retarget();
+        }
     }
 
     const Target &m_target;
     const std::vector<std::uint32_t> &m_parts;
     const std::optional<Candidate> &m_bound;
-    // A double of a combination is within 1e-15 of its value; the margin keeps every value
-    // that might be closer than the limit for the exact comparison.
     const double m_margin;
     std::vector<double> m_values, m_inverses;
     double m_limit = 0.0;
     std::vector<Candidate> m_kept;
+    // The shape and lone part searched now, and the window of its inner sums.
+    const ShapeRule *m_rule = &kSingle;
+    double m_a = 0;
+    double m_innerLow = 0, m_innerTarget = 0, m_innerHigh = 0;
 };
 
 } // namespace
