@@ -256,7 +256,7 @@ constexpr std::array<const char *, 6> kFinderTexts = {
     "99999999",
 };
 
-// The finder for one value, up to one, two and three parts, for E24 and E192; each query
+// The finder for one value, up to one, two and three parts, for every series; each query
 // searches afresh, with nothing kept from the one before.
 void BM_FindCombinations(benchmark::State &state)
 {
@@ -270,7 +270,9 @@ void BM_FindCombinations(benchmark::State &state)
     state.SetLabel(std::string(SeriesName(series)) + ", " + std::to_string(parts) + " parts");
 }
 BENCHMARK(BM_FindCombinations)
-    ->ArgsProduct({{static_cast<int>(ESeries::E24), static_cast<int>(ESeries::E192)}, {1, 2, 3}})
+    ->ArgsProduct({benchmark::CreateDenseRange(static_cast<int>(ESeries::E3),
+                       static_cast<int>(ESeries::E192), 1),
+        {1, 2, 3}})
     ->Unit(benchmark::kMicrosecond);
 
 // The baseline: the plainest search of two parts, every pair in series and in parallel in
