@@ -50,9 +50,8 @@ void TForm1::createBand(BandNumber band)
 
 void TForm1::setBandCount(int count)
 {
-    // Only the counts the window has pictures for; the model knows more.
     const BandCountInfo *info = FindBandCount(count);
-    if (count == m_state.BandCount || !info || !info->inWindowMenu || !SetBandCount(m_state, count))
+    if (count == m_state.BandCount || !info || !SetBandCount(m_state, count))
         return;
     placeBands();
     showTwr(info->coefficient);

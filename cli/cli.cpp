@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // run and LocaleDecimalSeparator: the command line's steps, its usage errors and its
-// output contract for four, five and six bands, and the markings of a part.
+// output contract for three, four, five and six bands, and the markings of a part.
 #include "cli/cli.h"
 
 #include "model/band_counts.h"
@@ -9,7 +9,6 @@
 #include "model/conversions.h"
 #include "model/markings.h"
 #include "model/memory_view.h"
-#include "model/rkm_code.h"
 #include "model/standard_values.h"
 
 #include <algorithm>
@@ -103,10 +102,12 @@ std::string lineCountWord(std::size_t lines)
 std::size_t stateLineCount(const BandCountInfo &info)
 {
     std::size_t n = 0;
-    while (n < info.stateLines.size() && info.stateLines[n])
+    while (n < info.stateLines.size() && info.stateLines[n] != StateLine::None)
         ++n;
     return n;
 }
+
+std::string_view stateLineName(StateLine line);
 
 // The output contract of one count: "4 paski, 15 wierszy: p1..p4, c1..c4, FirstDigit, ...".
 std::string outputUsage(const BandCountInfo &info)
@@ -116,7 +117,7 @@ std::string outputUsage(const BandCountInfo &info)
     std::string text = std::string(info.caption) + ", " + lineCountWord(lines) + ": p1..p" + last
         + ", c1..c" + last;
     for (std::size_t i = 0; i < stateLineCount(info); ++i)
-        text += std::string(", ") + info.stateLines[i];
+        text += ", " + std::string(stateLineName(info.stateLines[i]));
     return wrapped("", "", text + ".");
 }
 
@@ -561,17 +562,19 @@ struct StepRunner
             throw ConversionError(
                 "Kod '" + lastKod.text + "' nie ma odczytu " + std::to_string(step.reading) + ".");
         }
-        const MarkingReading &reading = lastKod.readings[index];
-        view.opor = FormatNumber(reading.ohms, separator);
-        if (!reading.tolerance.empty())
-            view.tol = reading.tolerance;
+        const ReadingTexts texts = TextsOfReading(lastKod.readings[index], separator);
+        view.opor = texts.opor;
+        if (!texts.tol.empty())
+            view.tol = texts.tol;
         return {};
     }
     std::string operator()(const OznaczeniaStep &)
     {
-        const Markings markings = MarkingsOf(ParseResistance(view.opor, separator), view.tol);
-        return "RKM=" + markings.rkm + "\nSMD3=" + markings.smd3 + "\nSMD4=" + markings.smd4
-            + "\nEIA96=" + markings.eia96 + "\n";
+        const Markings markings = MarkingsOfFields(view.opor, view.tol, separator).markings;
+        std::string lines;
+        for (const MarkingField &field : kMarkingFields)
+            lines += std::string(field.key) + "=" + markings.*field.text + "\n";
+        return lines;
     }
 };
 
@@ -582,40 +585,63 @@ std::string hexColour(TColor colour)
     return text;
 }
 
-// The values of the lines after the band lines, by name; kBandCounts says which a count
-// prints, and in which order.
-struct StateLine
+// The lines after the band lines, one row per StateLine in its order: the name printed and
+// the value. kBandCounts says which a count prints, and in which order.
+struct StateLineRow
 {
+    StateLine line;
     std::string_view name;
     std::string (*value)(const BandState &state, const MemoryView &view);
 };
 
-const StateLine kStateLines[] = {
-    {"FirstDigit",
+constexpr StateLineRow kStateLines[] = {
+    {StateLine::None, "", nullptr},
+    {StateLine::FirstDigit, "FirstDigit",
         [](const BandState &state, const MemoryView &) {
             return std::to_string(state.FirstDigit);
         }},
-    {"SecondDigit",
+    {StateLine::SecondDigit, "SecondDigit",
         [](const BandState &state, const MemoryView &) {
             return std::to_string(state.SecondDigit);
         }},
-    {"ThirdDigit",
+    {StateLine::ThirdDigit, "ThirdDigit",
         [](const BandState &state, const MemoryView &) {
             return std::to_string(state.ThirdDigit);
         }},
-    {"Multiplier",
+    {StateLine::Multiplier, "Multiplier",
         [](const BandState &state, const MemoryView &) {
             return FormatNumber(state.Multiplier, U'.');
         }},
-    {"ToleranceText",
+    {StateLine::ToleranceText, "ToleranceText",
         [](const BandState &state, const MemoryView &) { return state.ToleranceText; }},
-    {"CoefficientText",
+    {StateLine::CoefficientText, "CoefficientText",
         [](const BandState &state, const MemoryView &) { return state.CoefficientText; }},
-    {"Opor", [](const BandState &, const MemoryView &view) { return view.opor; }},
-    {"Tol", [](const BandState &, const MemoryView &view) { return view.tol; }},
-    {"Twr", [](const BandState &, const MemoryView &view) { return view.twr; }},
-    {"k", [](const BandState &, const MemoryView &view) { return view.k; }},
+    {StateLine::Opor, "Opor", [](const BandState &, const MemoryView &view) { return view.opor; }},
+    {StateLine::Tol, "Tol", [](const BandState &, const MemoryView &view) { return view.tol; }},
+    {StateLine::Twr, "Twr", [](const BandState &, const MemoryView &view) { return view.twr; }},
+    {StateLine::k, "k", [](const BandState &, const MemoryView &view) { return view.k; }},
 };
+
+// Every line has its row, at the index of its value, so a line is never left unprinted.
+constexpr bool stateLinesInOrder()
+{
+    for (std::size_t i = 0; i < std::size(kStateLines); ++i) {
+        if (kStateLines[i].line != static_cast<StateLine>(i))
+            return false;
+    }
+    return std::size(kStateLines) == static_cast<std::size_t>(StateLine::k) + 1;
+}
+static_assert(stateLinesInOrder(), "kStateLines has one row per StateLine, in its order");
+
+const StateLineRow &rowOf(StateLine line)
+{
+    return kStateLines[static_cast<std::size_t>(line)];
+}
+
+std::string_view stateLineName(StateLine line)
+{
+    return rowOf(line).name;
+}
 
 void printState(std::ostream &out, const BandState &state, const MemoryView &view)
 {
@@ -625,11 +651,9 @@ void printState(std::ostream &out, const BandState &state, const MemoryView &vie
     for (int position = 1; position <= count; ++position)
         out << 'c' << position << '=' << view.caption(BandAt(count, position)) << '\n';
     const BandCountInfo *info = FindBandCount(count);
-    for (std::size_t i = 0; info && i < info->stateLines.size() && info->stateLines[i]; ++i) {
-        for (const StateLine &line : kStateLines) {
-            if (line.name == info->stateLines[i])
-                out << line.name << '=' << line.value(state, view) << '\n';
-        }
+    for (std::size_t i = 0; info && i < stateLineCount(*info); ++i) {
+        const StateLineRow &row = rowOf(info->stateLines[i]);
+        out << row.name << '=' << row.value(state, view) << '\n';
     }
 }
 

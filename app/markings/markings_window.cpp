@@ -13,7 +13,6 @@
 #include "components/grad_panel.h"
 #include "components/tcolor_qt.h"
 #include "model/conversion_error.h"
-#include "model/rkm_code.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -44,7 +43,7 @@ constexpr QRect kCodePanel(8, 8, 364, 37);
 constexpr QPoint kCodeLabel(8, 9);
 constexpr QRect kCodeField(48, 6, 120, 21);
 constexpr QRect kReadingsPanel(8, 53, 364, 72);
-constexpr int kReadingTop[MarkingsWindow::kMaxReadings] = {6, 36};
+constexpr std::array<int, kMaxReadings> kReadingTop = {6, 36};
 constexpr int kValueLeft = 8, kValueWidth = 144;
 constexpr int kToleranceLeft = 158, kToleranceWidth = 68;
 constexpr int kKindLeft = 232, kKindWidth = 50;
@@ -59,29 +58,11 @@ constexpr QRect kMarkingField(72, 4, 190, 20);
 constexpr QRect kReason(16, 266, 348, 14);
 constexpr QRect kCloseButton(130, 288, 121, 30);
 
-// The markings in the rows' order, with the caption and the name a screen reader hears.
-struct MarkingKindRow
-{
-    const char *caption;
-    std::string Markings::*text;
-};
-constexpr MarkingKindRow kMarkingKinds[] = {
-    {"RKM", &Markings::rkm},
-    {"3 cyfry", &Markings::smd3},
-    {"4 cyfry", &Markings::smd4},
-    {"EIA-96", &Markings::eia96},
-};
-
 const QString kNone = QStringLiteral("—");
 const QString kHint = QStringLiteral("Wpisz kod z rezystora: 4K7, 01C, 472 albo 4701.");
 // The typed code is quoted in the model's message; a longer one is cut so the message keeps
 // within its two lines.
 constexpr qsizetype kQuotedCodeLength = 16;
-
-QString fromStd(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QString fromStd(std::string_view text)
 {
@@ -223,9 +204,9 @@ MarkingsWindow::MarkingsWindow(TForm1 &form)
     Kod->setAccessibleName(QStringLiteral("Kod"));
 
     ReadingsPanel = addPanel(this, "ReadingsPanel", kReadingsPanel);
-    for (int i = 0; i < kMaxReadings; ++i) {
+    for (int i = 0; i < int(kMaxReadings); ++i) {
         ReadingRow &row = readingRows[std::size_t(i)];
-        const int top = kReadingTop[i];
+        const int top = kReadingTop[std::size_t(i)];
         const int textTop = top + (kUseButton.height() - QFontMetrics(windowFont).height()) / 2;
         auto label = [&](const char *name, int left, int width) {
             QLabel *result = addLabel(ReadingsPanel, name, QString(), windowFont);
@@ -263,10 +244,10 @@ MarkingsWindow::MarkingsWindow(TForm1 &form)
     MarkingsCaption->adjustSize();
 
     MarkingsPanel = addPanel(this, "MarkingsPanel", kMarkingsPanel);
-    for (int i = 0; i < int(std::size(kMarkingKinds)); ++i) {
+    for (int i = 0; i < int(kMarkingFields.size()); ++i) {
         MarkingRow &row = markingRows[std::size_t(i)];
         const int top = kMarkingPitch * i;
-        const QString caption = QString::fromUtf8(kMarkingKinds[i].caption);
+        const QString caption = fromStd(MarkingKindName(kMarkingFields[std::size_t(i)].kind));
         row.caption = addLabel(MarkingsPanel, "MarkingCaption", caption, captionFont);
         row.caption->setObjectName(QStringLiteral("MarkingCaption%1").arg(i + 1));
         MarkingsPanel->placeChild(
@@ -335,14 +316,15 @@ void MarkingsWindow::useReading(int index)
 {
     if (index < 0 || std::size_t(index) >= m_readings.size())
         return;
-    const MarkingReading &reading = m_readings[std::size_t(index)];
+    const ReadingTexts texts
+        = TextsOfReading(m_readings[std::size_t(index)], m_form.decimalSeparator());
     // Typed over the whole text, so that undo in the field takes the value back in one step.
     m_form.Opor->selectAll();
-    m_form.Opor->insert(fromStd(FormatNumber(reading.ohms, m_form.decimalSeparator())));
-    if (!reading.tolerance.empty()) {
+    m_form.Opor->insert(fromStd(texts.opor));
+    if (!texts.tol.empty()) {
         if (QLineEdit *tolerance = m_form.Tol->lineEdit()) {
             tolerance->selectAll();
-            tolerance->insert(fromStd(reading.tolerance));
+            tolerance->insert(fromStd(texts.tol));
         }
     }
 }
@@ -352,8 +334,6 @@ void MarkingsWindow::readCode()
     const QString code = Kod->text();
     m_readings = code.trimmed().isEmpty() ? std::vector<MarkingReading>()
                                           : ReadMarking(code.toStdString());
-    if (m_readings.size() > std::size_t(kMaxReadings))
-        m_readings.resize(kMaxReadings);
 
     const DecimalSeparator separator = m_form.decimalSeparator();
     QStringList sentences;
@@ -407,24 +387,16 @@ void MarkingsWindow::readCode()
 
 void MarkingsWindow::showMarkings()
 {
-    Markings markings;
-    QString reason;
+    FieldMarkings fields;
     try {
-        const Extended ohms
-            = ParseResistance(m_form.Opor->text().toStdString(), m_form.decimalSeparator());
-        markings = MarkingsOf(ohms, m_form.Tol->currentText().toStdString());
-        if (ohms < 0)
-            reason = QStringLiteral("Wartość ujemna nie ma oznaczeń.");
-        else if (markings.rkm.empty() && markings.smd3.empty() && markings.smd4.empty()
-            && markings.eia96.empty())
-            reason = QStringLiteral("Ta wartość nie ma żadnego z tych oznaczeń.");
+        fields = MarkingsOfFields(m_form.oporText(), m_form.tolText(), m_form.decimalSeparator());
     } catch (const ConversionError &) {
-        reason = QStringLiteral("Pole „Oporność” nie zawiera oporności.");
+        fields.none = "Pole „Oporność” nie zawiera oporności.";
     }
     for (std::size_t i = 0; i < markingRows.size(); ++i) {
         const MarkingRow &row = markingRows[i];
-        const QString marking = fromStd(markings.*kMarkingKinds[i].text);
-        const QString caption = QString::fromUtf8(kMarkingKinds[i].caption);
+        const QString marking = fromStd(fields.markings.*kMarkingFields[i].text);
+        const QString caption = fromStd(MarkingKindName(kMarkingFields[i].kind));
         if (row.marking->text() != (marking.isEmpty() ? kNone : marking))
             row.marking->setText(marking.isEmpty() ? kNone : marking);
         const QString name = caption + QStringLiteral(": ")
@@ -432,7 +404,7 @@ void MarkingsWindow::showMarkings()
         if (row.marking->accessibleName() != name)
             row.marking->setAccessibleName(name);
     }
-    Reason->setText(reason);
+    Reason->setText(fromStd(fields.none));
 }
 
 void MarkingsWindow::hideAndGiveBackFocus()

@@ -22,9 +22,6 @@ class MarkingsWindow : public QWidget
     Q_OBJECT
 
 public:
-    // A code has at most two readings ("47R": RKM and EIA-96).
-    static constexpr int kMaxReadings = 2;
-
     // Works on the Opor and Tol of `form` and is deleted with it; built hidden.
     explicit MarkingsWindow(TForm1 &form);
     ~MarkingsWindow() override;
@@ -35,8 +32,6 @@ public:
     // Writes reading `index` (from 0) into Opor and, when it states one, its tolerance into Tol,
     // each as one edit that undo takes back. Nothing happens without such a reading.
     void useReading(int index);
-
-    const std::vector<MarkingReading> &readings() const { return m_readings; }
 
     // One row of readings: the value with its unit, the tolerance, the kind and its button.
     struct ReadingRow
@@ -62,7 +57,7 @@ public:
     QWidget *Bevel1 = nullptr;
     QLabel *MarkingsCaption = nullptr;
     TGradPan *MarkingsPanel = nullptr;
-    std::array<MarkingRow, 4> markingRows;
+    std::array<MarkingRow, kMarkingFields.size()> markingRows;
     QLabel *Reason = nullptr; // why every marking row shows "—"
     TGradButton *CloseButton = nullptr;
 
