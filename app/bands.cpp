@@ -72,7 +72,7 @@ void TForm1::placeBands()
             continue;
         }
         createBand(row.band);
-        if (m_menuStyle) // the four bands' menus are made once the window stands
+        if (m_menuStyle) // the start-up bands' menus are made once the window stands
             createBandMenu(row.band);
         TPanel *panel = this->*row.panel;
         const QRect &r = place->panel;
