@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the model: FormatNumber, ParseNumber, a whole resistance-to-colour conversion,
 // the nearest standard value, reading a marking and writing the four markings, each beside the
-// C library's nearest equivalent on the same inputs.
+// C library's nearest equivalent on the same inputs; the finder beside the plainest search of
+// two parts.
 #include "model/conversions.h"
+#include "model/finder.h"
 #include "model/markings.h"
 #include "model/memory_view.h"
 #include "model/number_text.h"
@@ -16,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -241,3 +244,61 @@ void BM_snprintf_Lg_marked_values(benchmark::State &state)
 BENCHMARK(BM_snprintf_Lg_marked_values);
 
 } // namespace
+
+// Values no part has, across the decades: a divider, a gain, a current limit, the
+// three-part case of the command line and the edges of the range.
+constexpr std::array<const char *, 6> kFinderTexts = {
+    "5000",
+    "1370",
+    "2.5",
+    "1234.567",
+    "0.1",
+    "99999999",
+};
+
+// The finder for one value, up to one, two and three parts, for every series; each query
+// searches afresh, with nothing kept from the one before.
+void BM_FindCombinations(benchmark::State &state)
+{
+    const auto series = static_cast<ESeries>(state.range(0));
+    const auto parts = static_cast<int>(state.range(1));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            FindCombinations(kFinderTexts[i++ % kFinderTexts.size()], series, U'.', parts));
+    }
+    state.SetLabel(std::string(SeriesName(series)) + ", " + std::to_string(parts) + " parts");
+}
+BENCHMARK(BM_FindCombinations)
+    ->ArgsProduct({benchmark::CreateDenseRange(static_cast<int>(ESeries::E3),
+                       static_cast<int>(ESeries::E192), 1),
+        {1, 2, 3}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The baseline: the plainest search of two parts, every pair in series and in parallel in
+// doubles, keeping only the closest, on the same values and parts.
+void BM_EveryPairInDoubles(benchmark::State &state)
+{
+    const auto series = static_cast<ESeries>(state.range(0));
+    std::vector<double> parts;
+    for (const std::uint32_t part : FinderParts(series))
+        parts.push_back(part / 100.0);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const double target = std::strtod(kFinderTexts[i++ % kFinderTexts.size()], nullptr);
+        double best = INFINITY;
+        for (std::size_t a = 0; a < parts.size(); ++a) {
+            for (std::size_t b = a; b < parts.size(); ++b) {
+                const double sum = parts[a] + parts[b];
+                const double parallel = parts[a] * parts[b] / sum;
+                best = std::min({best, std::fabs(sum - target), std::fabs(parallel - target)});
+            }
+        }
+        benchmark::DoNotOptimize(best);
+    }
+    state.SetLabel(std::string(SeriesName(series)) + ", 2 parts");
+}
+BENCHMARK(BM_EveryPairInDoubles)
+    ->Arg(static_cast<int>(ESeries::E24))
+    ->Arg(static_cast<int>(ESeries::E192))
+    ->Unit(benchmark::kMicrosecond);

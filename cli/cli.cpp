@@ -7,6 +7,7 @@
 #include "model/band_counts.h"
 #include "model/conversion_error.h"
 #include "model/conversions.h"
+#include "model/finder.h"
 #include "model/markings.h"
 #include "model/memory_view.h"
 #include "model/standard_values.h"
@@ -153,6 +154,11 @@ std::string usage()
         + wrapped("  oznaczenia       ", std::string(19, ' '),
             "wypisuje w tym miejscu oznaczenia oporności z pola: wiersze RKM=, SMD3=, SMD4= i "
             "EIA96=, puste, gdy wartość nie ma takiego oznaczenia")
+        + wrapped("  dobierz [SZEREG] ", std::string(19, ' '),
+            "wypisuje w tym miejscu, dla oporności z pola, po trzy najbliższe połączenia jednej, "
+            "dwóch i trzech części szeregu SZEREG (bez niego szeregu, który wynika z tolerancji), "
+            "szeregowe i równoległe, każde bliższe niż wszystkie z mniejszej liczby części: "
+            "wiersze dobor=N;WZÓR;WARTOŚĆ;ODCHYŁKA, np. dobor=2;4K7 + 300R;5000;0%")
         + "Pole oporności przyjmuje liczbę albo kod RKM bez litery tolerancji (4K7, R47, 4m7).\n"
           "\n"
           "Opcje (przed pierwszym krokiem):\n"
@@ -162,8 +168,8 @@ std::string usage()
           "  --version        wypisuje wersję programu\n"
           "\n"
         + wrapped("", "",
-            "Wynik: przy każdym błędzie konwersji wiersz error=TEKST, wiersze kroków kod i "
-            "oznaczenia w miejscu kroku, na końcu wiersze NAZWA=WARTOŚĆ.");
+            "Wynik: przy każdym błędzie konwersji wiersz error=TEKST, wiersze kroków kod, "
+            "oznaczenia i dobierz w miejscu kroku, na końcu wiersze NAZWA=WARTOŚĆ.");
     for (const BandCountInfo &info : kBandCounts)
         text += outputUsage(info);
     return text
@@ -214,8 +220,13 @@ struct UzyjStep
 struct OznaczeniaStep
 {
 };
+// Without a series, the one that Tol implies.
+struct DobierzStep
+{
+    std::optional<ESeries> series;
+};
 using Step = std::variant<KolorStep, PaskiStep, OporStep, TolStep, TwrStep, SzeregStep, ToOhmsStep,
-    ToColoursStep, KodStep, UzyjStep, OznaczeniaStep>;
+    ToColoursStep, KodStep, UzyjStep, OznaczeniaStep, DobierzStep>;
 
 struct UsageError
 {
@@ -390,6 +401,19 @@ SzeregStep readSzereg(Arguments &args, const std::string &)
         "SZEREG musi być słowem " + joined(seriesWords()) + ", podano '" + name + "'"};
 }
 
+// The word after "dobierz" is its series only when it names one: anything else is the next
+// step, or the usage error that an unknown step gives.
+DobierzStep readDobierz(Arguments &args, const std::string &)
+{
+    if (!args.atEnd()) {
+        if (const std::optional<ESeries> series = SeriesFromName(args.peek())) {
+            args.take();
+            return {series};
+        }
+    }
+    return {};
+}
+
 // Digits only, 1 to 2147483647, without a sign or a leading zero: a reading is named as it
 // was printed.
 UzyjStep readUzyj(Arguments &args, const std::string &step)
@@ -439,6 +463,8 @@ const StepSyntax kSteps[] = {
         }},
     {"uzyj", [](Arguments &args, const std::string &step) -> Step { return readUzyj(args, step); }},
     {"oznaczenia", [](Arguments &, const std::string &) -> Step { return OznaczeniaStep {}; }},
+    {"dobierz",
+        [](Arguments &args, const std::string &step) -> Step { return readDobierz(args, step); }},
 };
 
 const StepSyntax *stepNamed(const std::string &word)
@@ -574,6 +600,17 @@ struct StepRunner
         std::string lines;
         for (const MarkingField &field : kMarkingFields)
             lines += std::string(field.key) + "=" + markings.*field.text + "\n";
+        return lines;
+    }
+    std::string operator()(const DobierzStep &step)
+    {
+        const ESeries series = step.series.value_or(SeriesForTolerance(view.tol));
+        std::string lines;
+        for (const FoundCombination &found : FindCombinations(view.opor, series, separator)) {
+            lines += "dobor=" + std::to_string(found.combination.partCount()) + ";"
+                + FormulaText(found.combination) + ";" + FormatNumber(found.ohms, separator) + ";"
+                + DeviationText(found.deviation, separator) + "\n";
+        }
         return lines;
     }
 };

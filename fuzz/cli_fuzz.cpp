@@ -1,16 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzz target: pasmik-cli's run on any step list, above all kod, uzyj and oznaczenia. A run
-// either is a usage error (status 2, one message on standard error, nothing on standard output)
-// or prints only error lines, readings, markings and the final state, every reading in its
-// form.
+// Fuzz target: pasmik-cli's run on any step list, above all kod, uzyj, oznaczenia and dobierz.
+// A run either is a usage error (status 2, one message on standard error, nothing on standard
+// output) or prints only error lines, readings, markings, the finder's lines and the final
+// state, every reading and every finder's line in its form.
 #include "cli/cli.h"
+#include "fuzz/formula_value.h"
 #include "model/markings.h"
 #include "model/number_text.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -24,9 +27,9 @@ void check(bool condition)
         std::abort();
 }
 
-// A one-byte word below 0x10 stands for a step name, so that step lists are found quickly.
+// A one-byte word below 0x11 stands for a step name, so that step lists are found quickly.
 constexpr const char *kWords[] = {"kod", "uzyj", "oznaczenia", "opor", "tol", "to-colours",
-    "to-ohms", "paski", "kolor", "szereg", "twr", "1", "2", "5", "6", "E96"};
+    "to-ohms", "paski", "kolor", "szereg", "twr", "1", "2", "5", "6", "E96", "dobierz"};
 
 bool isKindName(std::string_view kind)
 {
@@ -48,6 +51,27 @@ void checkReadingLine(std::string_view line, DecimalSeparator separator)
     const std::string ohms(fields.substr(0, first));
     check(FormatNumber(ParseNumber(ohms, separator), separator) == ohms);
     check(isKindName(fields.substr(last + 1)));
+}
+
+// dobor=N;FORMULA;VALUE;DEVIATION: N the formula's parts, VALUE its value to the 15 digits
+// shown, DEVIATION a signed percentage or 0%.
+void checkFinderLine(std::string_view line, DecimalSeparator separator)
+{
+    const std::string_view fields = line.substr(6);
+    const std::size_t first = fields.find(';'), last = fields.rfind(';');
+    const std::size_t middle = fields.rfind(';', last - 1);
+    check(first == 1 && middle > first && last > middle);
+    const std::optional<formula::Reading> formula
+        = FormulaValue(fields.substr(first + 1, middle - first - 1));
+    check(formula && formula->parts == fields[0] - '0');
+    const std::string value(fields.substr(middle + 1, last - middle - 1));
+    const Extended ohms = ParseNumber(value, separator);
+    check(FormatNumber(ohms, separator) == value);
+    check(std::fabs(formula->ohms - ohms) <= formula->ohms * 1e-14L);
+    const std::string_view deviation = fields.substr(last + 1);
+    check(deviation == "0%"
+        || ((deviation.starts_with('+') || deviation.starts_with('-'))
+            && deviation.ends_with('%')));
 }
 
 } // namespace
@@ -99,6 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::string_view line = steps.substr(0, end);
         if (line.starts_with("odczyt="))
             checkReadingLine(line, separator);
+        else if (line.starts_with("dobor="))
+            checkFinderLine(line, separator);
         else
             check(line.starts_with("error=") || line.starts_with("RKM=")
                 || line.starts_with("SMD3=") || line.starts_with("SMD4=")

@@ -95,7 +95,7 @@ check_manual_pages() {
             /usr/bin/pasmik /usr/share/applications/pasmik.desktop) ;;
         *) words=("kolor " "opor T" "tol T" to-ohms to-colours --separator --help --version
             FirstDigit SecondDigit Multiplier ToleranceText Opor= "Tol=" "k=" error= 808080
-            "+- 0.5% D" "kod T" "uzyj N" oznaczenia odczyt= EIA96=) ;;
+            "+- 0.5% D" "kod T" "uzyj N" oznaczenia odczyt= EIA96= dobierz dobor= "4K7 + (1K0 | 1K0)") ;;
         esac
         for word in "${words[@]}"; do
             grep -qF -- "$word" <<<"$text" || fail "$what: $page does not mention '$word'"

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with AddressSanitizer and UndefinedBehaviorSanitizer (clang)
 # and runs each for a bounded number of inputs: the resistance field and the conversions, the
-# markings of a part, and pasmik-cli's steps (two fifths of the inputs: each runs a whole
-# command line). Usage: scripts/fuzz.sh [RUNS]
+# markings of a part, pasmik-cli's steps (two fifths of the inputs: each runs a whole command
+# line) and the finder (one in 250: each searches up to three parts of a series).
+# Usage: scripts/fuzz.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-500000}
@@ -13,7 +14,8 @@ bash scripts/deps.sh build test
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DPASMIK_GUI=OFF -DPASMIK_TESTS=OFF -DPASMIK_BENCH=OFF \
     -DPASMIK_FUZZ=ON >/dev/null
-cmake --build build-fuzz --target pasmik-fuzz-resistance pasmik-fuzz-markings pasmik-fuzz-cli
+cmake --build build-fuzz --target pasmik-fuzz-resistance pasmik-fuzz-markings pasmik-fuzz-cli \
+    pasmik-fuzz-finder
 
 work=''
 trap 'rm -rf "$work"' EXIT
@@ -24,6 +26,7 @@ targets=(
     "resistance|fuzz/corpus|$runs"
     "markings|fuzz/corpus-markings|$runs"
     "cli|fuzz/corpus-cli|$((runs * 2 / 5))"
+    "finder|fuzz/corpus-finder|$((runs / 250))"
 )
 for row in "${targets[@]}"; do
     IFS='|' read -r name seeds count <<<"$row"

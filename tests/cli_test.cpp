@@ -456,9 +456,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliSzereg, testing::ValuesIn(kSzeregCases),
 TEST(Cli, HelpNamesEveryStepAndTheOutputOfEachCount)
 {
     const std::string help = runCli({"--help"}).out;
-    for (const char *step : {"\n  paski N ", "\n  kolor PASEK KOD ", "\n  opor TEKST ",
-             "\n  tol TEKST ", "\n  twr TEKST ", "\n  szereg [SZEREG] ", "\n  to-ohms ",
-             "\n  to-colours ", "\n  kod TEKST ", "\n  uzyj N ", "\n  oznaczenia "})
+    for (const char *step :
+        {"\n  paski N ", "\n  kolor PASEK KOD ", "\n  opor TEKST ", "\n  tol TEKST ",
+            "\n  twr TEKST ", "\n  szereg [SZEREG] ", "\n  to-ohms ", "\n  to-colours ",
+            "\n  kod TEKST ", "\n  uzyj N ", "\n  oznaczenia ", "\n  dobierz [SZEREG] "})
         EXPECT_NE(help.find(step), std::string::npos) << step;
     for (const char *lines : {"3 paski, 12 wierszy", "4 paski, 15 wierszy", "5 pasków, 18 wierszy",
              "6 pasków, 22 wiersze"})
@@ -674,6 +675,74 @@ TEST_P(CliOznaczenia, PrintsTheFourMarkingsWhereTheStepRuns)
 INSTANTIATE_TEST_SUITE_P(Cases, CliOznaczenia, testing::ValuesIn(kOznaczeniaCases),
     [](const auto &row) { return std::string(row.param.name); });
 
+// --- the finder: dobierz ---
+
+struct DobierzCase
+{
+    const char *name;
+    std::vector<std::string> args;
+    const char *lines; // printed before the state lines
+};
+
+const DobierzCase kDobierzCases[] = {
+    {"one_part_exact_e24_by_default", {"opor", "4700", "dobierz"},
+        "dobor=1;4K7;4700;0%\ndobor=1;4K3;4300;-8.51%\ndobor=1;5K1;5100;+8.51%\n"},
+    {"tol_k_gives_e12", {"tol", "+- 10% K", "opor", "4K7", "dobierz"},
+        "dobor=1;4K7;4700;0%\ndobor=1;3K9;3900;-17%\ndobor=1;5K6;5600;+19.1%\n"},
+    {"named_series_beats_tol_and_comma",
+        {"--separator", ",", "tol", "+- 10% K", "opor", "5000", "dobierz", "E24"},
+        "dobor=1;5K1;5100;+2%\ndobor=1;4K7;4700;-6%\ndobor=1;5K6;5600;+12%\n"
+        "dobor=2;10K | 10K;5000;0%\ndobor=2;4K7 + 300R;5000;0%\ndobor=2;3K9 + 1K1;5000;0%\n"},
+    {"a_step_name_after_dobierz_is_the_next_step",
+        {"opor", "1", "dobierz", "opor", "2R2", "dobierz", "E3"},
+        "dobor=1;1R0;1;0%\ndobor=1;1R1;1.1;+10%\ndobor=1;1R2;1.2;+20%\ndobor=1;2R2;2.2;0%\n"
+        "dobor=1;1R0;1;-54.5%\ndobor=1;4R7;4.7;+114%\n"},
+    {"not_a_number", {"opor", "abc", "dobierz"},
+        "error='abc' is not a valid floating point value.\n"},
+    {"zero", {"opor", "0", "dobierz", "E96"},
+        "error=Wartości '0' nie da się złożyć z rezystorów (zakres od 0.1 Ω do 100 MΩ)\n"},
+    {"above_100_megohm_as_typed", {"--separator", ",", "opor", "100000000,5", "dobierz"},
+        "error=Wartości '100000000,5' nie da się złożyć z rezystorów (zakres od 0,1 Ω do 100 "
+        "MΩ)\n"},
+};
+
+class CliDobierz : public testing::TestWithParam<DobierzCase>
+{
+};
+
+TEST_P(CliDobierz, PrintsTheListWhereTheStepRuns)
+{
+    const Result r = runCli(GetParam().args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(linesBeforeState(r.out), GetParam().lines);
+    EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliDobierz, testing::ValuesIn(kDobierzCases),
+    [](const auto &row) { return std::string(row.param.name); });
+
+// The list is printed and nothing else: the bands, Opor, Tol and k are as without the step,
+// also when the step fails.
+TEST(Cli, DobierzLeavesTheStateAsItWas)
+{
+    for (const char *opor : {"1234.5", "abc", "-1"}) {
+        const std::vector<std::string> before
+            = {"paski", "5", "tol", "+- 1% F", "opor", opor, "to-colours"};
+        std::vector<std::string> with = before;
+        with.insert(with.end(), {"dobierz", "E192"});
+        const std::string without = runCli(before).out, out = runCli(with).out;
+        EXPECT_EQ(out.substr(out.find("p1=")), without.substr(without.find("p1="))) << opor;
+    }
+}
+
+TEST(Cli, DobierzTakesOnlyASeriesNameAsItsSeries)
+{
+    const Result r = runCli({"opor", "47", "dobierz", "e24"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "pasmik-cli: nieznany krok 'e24' (pasmik-cli --help)\n");
+}
+
 // The real binary, through the shell. Each run gets a standard-error file of its own, since
 // CTest may run the binary tests side by side.
 Result runBinary(const std::string &arguments, const std::string &environment = "LC_ALL=C")
@@ -752,6 +821,19 @@ TEST(CliBinary, KodAndOznaczenia)
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.substr(0, r.out.find("p1=")),
         "odczyt=47;;RKM\nodczyt=3,01;+- 1% F;EIA-96\nRKM=3R01F\nSMD3=\nSMD4=3R01\nEIA96=47Y\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(CliBinary, DobierzWithEveryCount)
+{
+    const Result r = runBinary("--separator , opor 1234,5 dobierz");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.substr(0, r.out.find("p1=")),
+        "dobor=1;1K2;1200;-2,79%\ndobor=1;1K3;1300;+5,31%\ndobor=1;1K1;1100;-10,9%\n"
+        "dobor=2;24K | 1K3;1233,20158102767;-0,105%\ndobor=2;1K2 + 33R;1233;-0,122%\n"
+        "dobor=2;1K2 + 36R;1236;+0,122%\ndobor=3;1K2 + 33R + 1R5;1234,5;0%\n"
+        "dobor=3;1K2 + 27R + 7R5;1234,5;0%\n"
+        "dobor=3;1R3 + (24K | 1K3);1234,50158102767;+0,000128%\n");
     EXPECT_EQ(r.err, "");
 }
 

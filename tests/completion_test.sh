@@ -30,7 +30,8 @@ offers() {
     printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd ' '
 }
 
-steps='kod kolor opor oznaczenia paski szereg to-colours to-ohms tol twr uzyj'
+steps='dobierz kod kolor opor oznaczenia paski szereg to-colours to-ohms tol twr uzyj'
+step_names=$steps # $steps is reused below for the steps of one run
 options='--help --separator --version'
 series='E12 E192 E24 E3 E48 E6 E96'
 digits='10 11 2 3 4 5 6 7 8 9'
@@ -40,6 +41,7 @@ cases=(
     "option_prefix|--|$options"
     "step_prefix|to-|to-colours to-ohms"
     "step_prefix_o|o|opor oznaczenia"
+    "step_prefix_d|d|dobierz"
     "separator_value|--separator ''|, ."
     "after_the_separator|--separator , ''|$options $steps"
     "band|kolor ''|1 2 3 4"
@@ -81,6 +83,10 @@ cases=(
     "after_a_reading|kod 47R uzyj 2 ''|$steps"
     "after_oznaczenia|oznaczenia ''|$steps"
     "no_option_after_oznaczenia|oznaczenia --|"
+    "series_or_a_step_after_dobierz|dobierz ''|$series $steps"
+    "after_dobierz_and_a_series|dobierz E96 ''|$steps"
+    "kolor_after_dobierz|dobierz kolor ''|1 2 3 4"
+    "a_non_series_after_dobierz_is_a_step|dobierz e24 ''|$steps"
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r name words expected <<<"$row"
@@ -170,10 +176,14 @@ for page in "$manual" "$pl_manual"; do
     [ "${listed% }" = "$counts" ] || fail "$page lists the counts '${listed% }', the table has '$counts'"
 done
 
-# The series: offered after "szereg" and listed by both manual pages, in the table's order.
+# The series: offered after "szereg", taken after "dobierz" and listed by both manual pages, in the table's order.
 series_list=$(sed -n 's/^series //p' <<<"$table")
 [ "$(offers pasmik-cli szereg E)" = "$(tr ' ' '\n' <<<"$series_list" | LC_ALL=C sort | paste -sd ' ')" ] ||
     fail "szereg offers '$(offers pasmik-cli szereg E)', the table has '$series_list'"
+for series_name in $series_list; do
+    [ "$(offers pasmik-cli dobierz "$series_name" '')" = "$step_names" ] ||
+        fail "dobierz does not take $series_name as its series"
+done
 last=${series_list##* } first=${series_list% *}
 grep -q "${first// /, } and $last" "$manual" || fail "$manual does not list the series $series_list"
 grep -q "${first// /, } i $last" "$pl_manual" || fail "$pl_manual does not list the series $series_list"
