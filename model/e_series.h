@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ESeries, kSeries and kAllSeries: the IEC 60063 series E3 to E192, named and counted, for
+// ESeries, kSeriesTable and kAllSeries: the IEC 60063 series E3 to E192, named and counted, for
 // the tolerance table and the standard values alike.
 #pragma once
 
@@ -18,7 +18,7 @@ struct SeriesInfo
     std::string_view name;
     std::size_t perDecade;
 };
-inline constexpr std::array<SeriesInfo, 7> kSeries = {{
+inline constexpr std::array<SeriesInfo, 7> kSeriesTable = {{
     {ESeries::E3, "E3", 3},
     {ESeries::E6, "E6", 6},
     {ESeries::E12, "E12", 12},
@@ -29,9 +29,9 @@ inline constexpr std::array<SeriesInfo, 7> kSeries = {{
 }};
 
 // Every series, in rising order, for the menus and texts that list them.
-inline constexpr std::array<ESeries, kSeries.size()> kAllSeries = [] {
-    std::array<ESeries, kSeries.size()> column {};
-    for (std::size_t i = 0; i < kSeries.size(); ++i)
-        column[i] = kSeries[i].series;
+inline constexpr std::array<ESeries, kSeriesTable.size()> kAllSeries = [] {
+    std::array<ESeries, kSeriesTable.size()> column {};
+    for (std::size_t i = 0; i < kSeriesTable.size(); ++i)
+        column[i] = kSeriesTable[i].series;
     return column;
 }();

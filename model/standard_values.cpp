@@ -32,16 +32,16 @@ constexpr std::array<std::uint16_t, 192> kE192 = {100, 101, 102, 104, 105, 106, 
     698, 706, 715, 723, 732, 741, 750, 759, 768, 777, 787, 796, 806, 816, 825, 835, 845, 856, 866,
     876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988};
 
-// The rows of kSeries stand in the order of ESeries, so a series is its row's index.
+// The rows of kSeriesTable stand in the order of ESeries, so a series is its row's index.
 constexpr bool rowsInEnumOrder()
 {
-    for (std::size_t i = 0; i < kSeries.size(); ++i) {
-        if (kSeries[i].series != static_cast<ESeries>(i))
+    for (std::size_t i = 0; i < kSeriesTable.size(); ++i) {
+        if (kSeriesTable[i].series != static_cast<ESeries>(i))
             return false;
     }
     return true;
 }
-static_assert(rowsInEnumOrder(), "kSeries lists the series in the order of ESeries");
+static_assert(rowsInEnumOrder(), "kSeriesTable lists the series in the order of ESeries");
 
 // Where a series' values come from: every stride-th value of E24's or E192's table.
 struct SeriesTable
@@ -52,7 +52,7 @@ struct SeriesTable
 
 SeriesTable tableOf(ESeries series)
 {
-    const std::size_t perDecade = kSeries[static_cast<std::size_t>(series)].perDecade;
+    const std::size_t perDecade = kSeriesTable[static_cast<std::size_t>(series)].perDecade;
     const std::span<const std::uint16_t> table
         = perDecade <= kE24.size() ? std::span<const std::uint16_t>(kE24) : kE192;
     return {table, table.size() / perDecade};
@@ -69,12 +69,12 @@ __extension__ using UInt128 = unsigned __int128;
 
 std::string_view SeriesName(ESeries series)
 {
-    return kSeries[static_cast<std::size_t>(series)].name;
+    return kSeriesTable[static_cast<std::size_t>(series)].name;
 }
 
 std::optional<ESeries> SeriesFromName(std::string_view name)
 {
-    for (const SeriesInfo &info : kSeries) {
+    for (const SeriesInfo &info : kSeriesTable) {
         if (info.name == name)
             return info.series;
     }
