@@ -71,6 +71,16 @@ constexpr std::array<BandRole, kMaxBands> kBandRoles = {{
         }},
 }};
 
+// A box item or a band's text, as the series and the markings read Tol.
+const ToleranceInfo *toleranceOfText(std::string_view tolText)
+{
+    for (const ToleranceInfo &tolerance : kTolerances) {
+        if (tolText == tolerance.bandText || tolText == tolerance.itemText)
+            return &tolerance;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 BandNumber BandAt(int bandCount, int position)
@@ -108,18 +118,9 @@ const ToleranceInfo *ToleranceOfItem(std::string_view tolText)
     return nullptr;
 }
 
-const ToleranceInfo *ToleranceOfText(std::string_view tolText)
-{
-    for (const ToleranceInfo &tolerance : kTolerances) {
-        if (tolText == tolerance.bandText || tolText == tolerance.itemText)
-            return &tolerance;
-    }
-    return nullptr;
-}
-
 ESeries SeriesForTolerance(std::string_view tolText)
 {
-    const ToleranceInfo *tolerance = ToleranceOfText(tolText);
+    const ToleranceInfo *tolerance = toleranceOfText(tolText);
     return tolerance ? tolerance->series : ESeries::E24;
 }
 
@@ -127,7 +128,7 @@ char ToleranceLetterOf(std::string_view tolText)
 {
     if (tolText == kTwentyPercentText)
         return kTwentyPercentText.back();
-    const ToleranceInfo *tolerance = ToleranceOfText(tolText);
+    const ToleranceInfo *tolerance = toleranceOfText(tolText);
     return tolerance ? std::string_view(tolerance->itemText).back() : 0;
 }
 

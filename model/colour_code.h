@@ -135,11 +135,9 @@ int PositionOf(int bandCount, BandNumber band);
 // count is refused. Either way no band's colour or value changes.
 bool SetBandCount(BandState &state, int count);
 
-// The tolerance class of a text in Tol, three ways, as each reader of Tol has always taken it:
-// "Oporność -> Kolor" takes only a box item exactly; the series and the markings take a box
-// item or a band's text. Nullptr for any other text.
+// The tolerance class of a text in Tol as "Oporność -> Kolor" reads it: a box item exactly,
+// not a band's text (which the series and the markings take too); nullptr for any other text.
 const ToleranceInfo *ToleranceOfItem(std::string_view tolText);
-const ToleranceInfo *ToleranceOfText(std::string_view tolText);
 
 // The series whose parts come with the tolerance typed or picked in Tol: an exact match of
 // a band's text or a box item (E12 for K, E24 for J, E48 for G, E96 for F, E192 for D, C,
