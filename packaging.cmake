@@ -41,11 +41,11 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.example.org/pasmik")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Kalkulator kodu paskowego rezystorów")
 # Debian shows the description as written: no line longer than 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION [=[
-Pasmik zamienia kolory czterech, pięciu lub sześciu pasków rezystora na
-oporność w omach, tolerancję, temperaturowy współczynnik rezystancji i wartość
-w kiloomach, a wpisaną oporność i tolerancję na kolory pasków. Podaje też
-najbliższą wartość szeregów E3 do E192. Ma polski interfejs, działa bez sieci
-i niczego nie zapisuje.
+Pasmik zamienia kolory trzech, czterech, pięciu lub sześciu pasków rezystora
+na oporność w omach, tolerancję, temperaturowy współczynnik rezystancji
+i wartość w kiloomach, a wpisaną oporność i tolerancję na kolory pasków. Podaje
+też najbliższą wartość szeregów E3 do E192. Ma polski interfejs, działa bez
+sieci i niczego nie zapisuje.
 Pakiet zawiera też pasmik-cli, który wykonuje te same obliczenia w wierszu
 poleceń i wypisuje wynik w stałym formacie, wygodnym dla skryptów.]=])
 set(CPACK_STRIP_FILES ON)

@@ -50,9 +50,8 @@ void TForm1::createBand(BandNumber band)
 
 void TForm1::setBandCount(int count)
 {
-    // Only the counts the window has pictures for; the model knows more.
     const BandCountInfo *info = FindBandCount(count);
-    if (count == m_state.BandCount || !info || !info->inWindowMenu || !SetBandCount(m_state, count))
+    if (count == m_state.BandCount || !info || !SetBandCount(m_state, count))
         return;
     placeBands();
     showTwr(info->coefficient);
@@ -73,7 +72,7 @@ void TForm1::placeBands()
             continue;
         }
         createBand(row.band);
-        if (m_menuStyle) // the four bands' menus are made once the window stands
+        if (m_menuStyle) // the start-up bands' menus are made once the window stands
             createBandMenu(row.band);
         TPanel *panel = this->*row.panel;
         const QRect &r = place->panel;

@@ -8,6 +8,7 @@
 #include "app/band_layout.h"
 #include "app/fonts.h"
 #include "app/window_hints.h"
+#include "app/window_kit.h"
 #include "components/accessibility.h"
 #include "components/grad_button.h"
 #include "components/grad_panel.h"
@@ -123,17 +124,10 @@ void TForm1::createControls()
 
     Tol = CreateListBox(GradPan7, "Tol", kToleranceItems);
 
-    auto button = [this](const char *name, const QString &caption) {
-        auto *result = new TGradButton(this);
-        result->setObjectName(QLatin1String(name));
-        result->setText(caption);
-        result->setFocusPolicy(Qt::NoFocus);
-        return result;
-    };
-    GradButton3 = button("GradButton3", QStringLiteral("Kolor -> Oporność"));
-    GradButton2 = button("GradButton2", QStringLiteral("Oporność -> Kolor"));
-    GradButton4 = button("GradButton4", QStringLiteral("O programie..."));
-    GradButton1 = button("GradButton1", QStringLiteral("Zamknij"));
+    GradButton3 = AddButton(this, "GradButton3", QStringLiteral("Kolor -> Oporność"));
+    GradButton2 = AddButton(this, "GradButton2", QStringLiteral("Oporność -> Kolor"));
+    GradButton4 = AddButton(this, "GradButton4", QStringLiteral("O programie..."));
+    GradButton1 = AddButton(this, "GradButton1", QStringLiteral("Zamknij"));
     connect(GradButton1, &TGradButton::clicked, this, &TForm1::GradButton1Click);
     connect(GradButton2, &TGradButton::clicked, this, &TForm1::GradButton2Click);
     connect(GradButton3, &TGradButton::clicked, this, &TForm1::GradButton3Click);
@@ -281,7 +275,7 @@ void TForm1::GradButton3Click()
 
 void TForm1::GradButton4Click()
 {
-    ensureForm2()->Show();
+    ensureForm2(this)->Show();
 }
 
 void TForm1::showErrorBox(const std::string &message)

@@ -66,21 +66,24 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Hide)
-            m_releasedKey = 0;
+            m_release = {};
         if (event->type() == QEvent::KeyRelease) {
-            m_releasedKey = static_cast<QKeyEvent *>(event)->key();
+            const auto *key = static_cast<QKeyEvent *>(event);
+            m_release = {key->key(), key->timestamp()};
             return false;
         }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
             return false;
         auto *menu = static_cast<QMenu *>(watched);
         auto *key = static_cast<QKeyEvent *>(event);
-        // X11 repeats a held key as a release and a press; when Qt does not mark the press as
-        // a repeat, the release just before it of the same key does.
-        const bool repeated = key->isAutoRepeat() || key->key() == m_releasedKey;
-        if (event->type() == QEvent::KeyPress)
-            m_releasedKey = 0;
+        // X11 repeats a held key as a release and a press at one and the same time; when Qt
+        // does not mark the press as a repeat, that time does. A press of the same key at a
+        // later time is the key pressed again.
+        const bool repeated = key->isAutoRepeat()
+            || (key->key() == m_release.key && key->timestamp() == m_release.time);
         const bool press = event->type() == QEvent::KeyPress;
+        if (press)
+            m_release = {};
         // A lone Alt press, which QMenu takes as its close key, waits for the next key.
         if (key->key() == Qt::Key_Alt)
             return press;
@@ -108,7 +111,13 @@ public:
     }
 
 private:
-    int m_releasedKey = 0; // the key of the last release, until the next press
+    // The last key released and when, until the next press.
+    struct Release
+    {
+        int key = 0;
+        quint64 time = 0;
+    };
+    Release m_release;
 };
 
 } // namespace

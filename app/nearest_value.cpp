@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr ESeries kSeries[] = {ESeries::E3, ESeries::E6, ESeries::E12, ESeries::E24, ESeries::E48,
-    ESeries::E96, ESeries::E192};
-
 QString nameOf(ESeries series)
 {
     const std::string_view name = SeriesName(series);
@@ -47,7 +44,7 @@ void TForm1::showOporMenu(const QPoint &pos)
         nearest, &QAction::triggered, this, [this] { nearestValue(); }, Qt::QueuedConnection);
     auto *others = new QMenu(QStringLiteral("Inny szereg"), menu);
     others->setObjectName(QStringLiteral("OtherSeries"));
-    for (const ESeries series : kSeries) {
+    for (const ESeries series : kAllSeries) {
         QAction *action = others->addAction(nameOf(series));
         connect(
             action, &QAction::triggered, this, [this, series] { nearestValue(series); },

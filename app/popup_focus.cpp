@@ -11,11 +11,11 @@
 
 namespace {
 
-// A window the window manager must know as its owner's: it keeps it above the owner.
-bool IsOwnedWindow(const QWidget *widget)
+// A dialog the window manager must know as its owner's, to keep it above the owner: the error
+// box. A window-modal one keeps its owner for good.
+bool IsOwnedDialog(const QWidget *widget)
 {
-    const Qt::WindowType type = widget->windowType();
-    return (type == Qt::Dialog || type == Qt::Tool) && widget->parentWidget()
+    return widget->windowType() == Qt::Dialog && widget->parentWidget()
         && widget->windowModality() != Qt::WindowModal;
 }
 
@@ -35,7 +35,7 @@ protected:
                 keepPopupUnowned(window);
         } else if (watched->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(watched);
-            if (widget->isWindow() && IsOwnedWindow(widget))
+            if (widget->isWindow() && IsOwnedDialog(widget))
                 leaveOwnerAfterMapping(widget);
         }
         return false;

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The resistor menu ResistorMenu, one item per count of kBandCounts that the window offers
-// ("3 paski", ...) and last "Oznaczenia SMD i RKM...", opened by a right click on the resistor or
-// Alt+R, and the temperature coefficient box Twr that six bands show.
+// The resistor menu ResistorMenu, one item per count of kBandCounts ("3 paski", ...) and last
+// "Oznaczenia SMD i RKM...", opened by a right click on the resistor or Alt+R, and the
+// temperature coefficient box Twr that six bands show.
 #include "app/main_window.h"
 
 #include "app/menu_keys.h"
@@ -30,14 +30,12 @@ QString captionOf(int count)
     return info ? QString::fromUtf8(info->caption) : QString();
 }
 
-// "4, 5 albo 6 pasków": the counts of the menu as the tool tip lists them.
+// "3, 4, 5 albo 6 pasków": the counts of the menu as the tool tip lists them.
 QString countList()
 {
     QStringList counts;
-    for (const BandCountInfo &info : kBandCounts) {
-        if (info.inWindowMenu)
-            counts << QString::number(info.count);
-    }
+    for (const BandCountInfo &info : kBandCounts)
+        counts << QString::number(info.count);
     QString list;
     for (qsizetype i = 0; i < counts.size(); ++i) {
         if (i > 0)
@@ -77,8 +75,6 @@ void TForm1::openResistorMenu(const QPoint &screenPos, bool fromKeyboard)
         FollowMenuKeys(ResistorMenu);
         auto *group = new QActionGroup(ResistorMenu);
         for (const BandCountInfo &item : kBandCounts) {
-            if (!item.inWindowMenu)
-                continue;
             const QString caption = QString::fromUtf8(item.caption);
             auto *action = new QAction(caption, ResistorMenu);
             action->setObjectName(QStringLiteral("Paski%1").arg(item.count));

@@ -217,7 +217,7 @@ void BM_MarkingsWindowReopen(benchmark::State &state)
     }
     form.showMarkingsWindow();
     MarkingsWindow *markings = form.markingsWindow();
-    markings->Kod->setText(QStringLiteral("47R"));
+    markings->findChild<QLineEdit *>(QStringLiteral("Kod"))->setText(QStringLiteral("47R"));
     QCoreApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();
@@ -238,7 +238,7 @@ void BM_MarkingsWindowRepaint(benchmark::State &state)
     TForm1 form;
     form.showMarkingsWindow();
     MarkingsWindow *markings = form.markingsWindow();
-    markings->Kod->setText(QStringLiteral("47R"));
+    markings->findChild<QLineEdit *>(QStringLiteral("Kod"))->setText(QStringLiteral("47R"));
     QImage image(markings->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         markings->render(&image);

@@ -9,6 +9,7 @@
 #include "components/tcolor_qt.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -87,6 +88,24 @@ void TGradButton::setFontColor(TColor color)
     update();
 }
 
+void TGradButton::setTakesFocus(bool takes)
+{
+    if (takes == m_takesFocus)
+        return;
+    m_takesFocus = takes;
+    setFocusPolicy(takes ? Qt::StrongFocus : Qt::NoFocus);
+    update();
+}
+
+void TGradButton::keyPressEvent(QKeyEvent *event)
+{
+    if (m_takesFocus && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
 void TGradButton::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
@@ -131,9 +150,30 @@ void TGradButton::DrawBevel(
 void TGradButton::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
+    {
+        QPainter painter(this);
+        TCanvas canvas(painter);
+        Paint(canvas);
+    }
+    if (m_takesFocus && hasFocus())
+        paintFocusRing();
+}
+
+// Dots of one logical pixel, every other one, filled rather than stroked: a dotted pen spaces
+// its dots by device pixels, which differs at each screen scale.
+void TGradButton::paintFocusRing()
+{
     QPainter painter(this);
-    TCanvas canvas(painter);
-    Paint(canvas);
+    const QColor dot = ToQColor(clBlack);
+    const QRect ring = rect().adjusted(3, 3, -4, -4);
+    for (int x = ring.left(); x <= ring.right(); x += 2) {
+        painter.fillRect(x, ring.top(), 1, 1, dot);
+        painter.fillRect(x, ring.bottom(), 1, 1, dot);
+    }
+    for (int y = ring.top(); y <= ring.bottom(); y += 2) {
+        painter.fillRect(ring.left(), y, 1, 1, dot);
+        painter.fillRect(ring.right(), y, 1, 1, dot);
+    }
 }
 
 void TGradButton::Paint(TCanvas &canvas)

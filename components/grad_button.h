@@ -48,6 +48,11 @@ public:
     TColor FontColor() const { return m_FontColor; }
     void setFontColor(TColor color);
 
+    // Whether the button takes the keyboard focus (off by default, as designed): Tab then stops
+    // on it, a dotted ring inside the bevel shows the focus, and Enter presses it as Space does.
+    bool takesFocus() const { return m_takesFocus; }
+    void setTakesFocus(bool takes);
+
     // The cached face: (Width - 2 BorderWidth) x (Height - 2 BorderWidth) from the first
     // paint on, 8 bits per channel.
     const QImage &FaceBitmap() const { return m_FaceBitmap; }
@@ -57,9 +62,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Paint(TCanvas &canvas);
+    void paintFocusRing();
     // Fills the whole of `bitmap` with the 256-band gradient from `start` to `end`.
     static void BuildFaceGradient(TColor start, TColor end, QImage &bitmap);
     static void DrawBevel(
@@ -74,6 +81,7 @@ private:
     int m_BorderWidth = 1;
     bool m_Flat = false;
     TColor m_FontColor = 0xFFFFFF;
+    bool m_takesFocus = false;
 
     // The caption laid out and measured, kept until the text or the font changes, so that
     // a paint neither measures nor lays out the text again.

@@ -23,9 +23,6 @@ void check(bool condition)
         std::abort();
 }
 
-constexpr ESeries kSeries[] = {ESeries::E3, ESeries::E6, ESeries::E12, ESeries::E24, ESeries::E48,
-    ESeries::E96, ESeries::E192};
-
 // The size of a deviation as its text gives it back.
 long double deviationSize(const FoundCombination &found)
 {
@@ -36,13 +33,13 @@ long double deviationSize(const FoundCombination &found)
 
 } // namespace
 
-// Input: byte 0 the series (modulo 7), byte 1 the separator (',' a comma, else a point), then
-// the text typed in Opor.
+// Input: byte 0 the series (modulo their number), byte 1 the separator (',' a comma, else a
+// point), then the text typed in Opor.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size < 2 || size > 64)
         return 0;
-    const ESeries series = kSeries[data[0] % std::size(kSeries)];
+    const ESeries series = kAllSeries[data[0] % kAllSeries.size()];
     const DecimalSeparator separator = data[1] == ',' ? U',' : U'.';
     const std::string_view text(reinterpret_cast<const char *>(data + 2), size - 2);
     std::vector<FoundCombination> found;

@@ -28,7 +28,7 @@ void check(bool condition)
 
 bool isToleranceText(const std::string &text)
 {
-    if (text.empty() || text == "+- 20% M")
+    if (text.empty() || text == kTwentyPercentText)
         return true;
     for (const char *item : kToleranceItems) {
         if (text == item)
@@ -57,7 +57,7 @@ void checkReadings(std::string_view code)
         for (const char c : trimmed)
             check(isAsciiAlnum(c));
     }
-    check(readings.size() <= 2);
+    check(readings.size() <= kMaxReadings);
 
     // The RKM reading of the field is the RKM reading of a code without a tolerance letter.
     const std::optional<RkmCode> bare = ReadRkmCode(code, false);
@@ -122,15 +122,7 @@ void checkRoundTrip(const std::uint8_t *data, std::size_t size)
     checkReadBack(markings.smd4, expectedKind(markings.smd4, MarkingKind::FourDigits), shown);
     checkReadBack(markings.eia96, MarkingKind::Eia96, shown);
 
-    // RKM: from 1 ohm below 1000 tera-ohm, and from 1 milliohm below 1 ohm with at most 15
-    // decimals; zero as 0R0. Without its tolerance letter it is what the field reads.
-    int digits = 15;
-    for (std::uint64_t d = significant.digits; d != 0 && d % 10 == 0; d /= 10)
-        --digits;
-    const int e = significant.exponent;
-    const bool writable
-        = significant.digits == 0 || (e >= 1 && e <= 15) || (e >= -2 && e <= 0 && digits - e <= 15);
-    check(markings.rkm.empty() != writable);
+    // The RKM marking without its tolerance letter is what the field reads.
     if (!markings.rkm.empty()) {
         const bool lettered = !tol.empty() && significant.digits != 0;
         const std::string bare

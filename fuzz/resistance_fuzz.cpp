@@ -73,10 +73,10 @@ void checkNearestValue(const std::string &opor, ESeries series, DecimalSeparator
 } // namespace
 
 // Input: byte 0 the separator (',' a comma, anything else a point); byte 1 the band count
-// (bits 0-1: the row of the table of band counts, 3, 4, 5 or 6 bands), the series of the nearest value (bits 2-4:
-// E3 .. E192, 7 the one Tol implies) and the position of one menu pick (bits 5-7); byte 2 the
-// pick's colour code; then the resistance text, optionally a newline and Tol's text, and optionally
-// another newline and Twr's text.
+// (bits 0-1: the row of the table of band counts, 3, 4, 5 or 6 bands), the series of the nearest
+// value (bits 2-4: E3 .. E192, 7 the one Tol implies) and the position of one menu pick (bits 5-7);
+// byte 2 the pick's colour code; then the resistance text, optionally a newline and Tol's text, and
+// optionally another newline and Twr's text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size < 3)
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const DecimalSeparator separator = data[0] == ',' ? U',' : U'.';
     const BandCountInfo &info = kBandCounts[(data[1] & 3u) % kBandCounts.size()];
     const int count = info.count;
-    const int seriesChoice = (data[1] >> 2) & 7;
+    const std::size_t seriesChoice = (data[1] >> 2) & 7u;
     const int position = data[1] >> 5;
     const auto code = static_cast<ColourCode>(data[2]);
     const std::string_view input(reinterpret_cast<const char *>(data + 3), size - 3);
@@ -152,11 +152,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Colour to resistance cannot fail, and what it writes reads back.
     GradButton3Click(state, view, separator);
     ParseNumber(view.opor, separator);
-    check(view.tol == (info.fixedTolerance ? info.fixedTolerance : state.ToleranceText));
+    const bool toleranceBand = CountShown(info, {kToleranceBand}) != 0;
+    check(view.tol == (toleranceBand ? state.ToleranceText : std::string(kTwentyPercentText)));
     check(view.twr == (info.coefficient ? state.CoefficientText : twr));
 
     const ESeries series
-        = seriesChoice < 7 ? static_cast<ESeries>(seriesChoice) : SeriesForTolerance(tol);
+        = seriesChoice < kAllSeries.size() ? kAllSeries[seriesChoice] : SeriesForTolerance(tol);
     checkNearestValue(opor, series, separator);
     return 0;
 }

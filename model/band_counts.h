@@ -5,14 +5,33 @@
 // pasmik-cli.
 #pragma once
 
-#include "model/colour_code.h"
+#include "model/band_numbers.h"
+#include "model/extended.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
-// The most lines pasmik-cli prints after its band lines p1.. and c1.. for one count.
+// The lines pasmik-cli prints after its band lines p1.. and c1.., by what each shows: a field
+// of the band state or of the window, named as the state and the window name it. None marks
+// the end of a shorter list.
+enum class StateLine : std::uint8_t {
+    None,
+    FirstDigit,
+    SecondDigit,
+    ThirdDigit,
+    Multiplier,
+    ToleranceText,
+    CoefficientText,
+    Opor,
+    Tol,
+    Twr,
+    k,
+};
+
+// The most lines pasmik-cli prints after its band lines for one count.
 constexpr std::size_t kMaxStateLines = 10;
 
 struct BandCountInfo
@@ -31,35 +50,33 @@ struct BandCountInfo
     // The resistor menu's item, and its access key, a character of the caption.
     const char *caption;
     char accessKey;
-    // What "Kolor -> Oporność" writes to Tol; nullptr: the tolerance band's text.
-    const char *fixedTolerance;
-    // pasmik-cli's lines after p1.. and c1.., in the contract's order; nullptr past the last.
-    std::array<const char *, kMaxStateLines> stateLines;
-    // The window's resistor menu offers the count: the window has pictures for it.
-    bool inWindowMenu;
+    // pasmik-cli's lines after p1.. and c1.., in the contract's order; None past the last.
+    std::array<StateLine, kMaxStateLines> stateLines;
 };
 
-// By rising count.
+// By rising count. Three bands have no tolerance band: they mean +-20 %, and "Kolor ->
+// Oporność" writes "+- 20% M" into Tol.
 inline constexpr std::array<BandCountInfo, 4> kBandCounts = {{
-    // Three bands mean +-20 %: no tolerance band, and Tol reads "+- 20% M" after a conversion.
     {3, {kFirstDigitBand, kSecondDigitBand, kMultiplierBand, 0, 0, 0}, 2, false, 0.1L, "Ω", 990.0L,
-        "MΩ", "trzema", "3 paski", '3', "+- 20% M",
-        {"FirstDigit", "SecondDigit", "Multiplier", "Opor", "Tol", "k"}, true},
+        "MΩ", "trzema", "3 paski", '3',
+        {StateLine::FirstDigit, StateLine::SecondDigit, StateLine::Multiplier, StateLine::Opor,
+            StateLine::Tol, StateLine::k}},
     {4, {kFirstDigitBand, kSecondDigitBand, kMultiplierBand, kToleranceBand, 0, 0}, 2, false, 0.1L,
-        "Ω", 990.0L, "MΩ", "czterema", "4 paski", '4', nullptr,
-        {"FirstDigit", "SecondDigit", "Multiplier", "ToleranceText", "Opor", "Tol", "k"}, true},
+        "Ω", 990.0L, "MΩ", "czterema", "4 paski", '4',
+        {StateLine::FirstDigit, StateLine::SecondDigit, StateLine::Multiplier,
+            StateLine::ToleranceText, StateLine::Opor, StateLine::Tol, StateLine::k}},
     {5, {kFirstDigitBand, kSecondDigitBand, kThirdDigitBand, kMultiplierBand, kToleranceBand, 0}, 3,
-        false, 1.0L, "Ω", 9.99L, "GΩ", "pięcioma", "5 pasków", '5', nullptr,
-        {"FirstDigit", "SecondDigit", "ThirdDigit", "Multiplier", "ToleranceText", "Opor", "Tol",
-            "k"},
-        true},
+        false, 1.0L, "Ω", 9.99L, "GΩ", "pięcioma", "5 pasków", '5',
+        {StateLine::FirstDigit, StateLine::SecondDigit, StateLine::ThirdDigit,
+            StateLine::Multiplier, StateLine::ToleranceText, StateLine::Opor, StateLine::Tol,
+            StateLine::k}},
     {6,
         {kFirstDigitBand, kSecondDigitBand, kThirdDigitBand, kMultiplierBand, kToleranceBand,
             kCoefficientBand},
-        3, true, 1.0L, "Ω", 9.99L, "GΩ", "sześcioma", "6 pasków", '6', nullptr,
-        {"FirstDigit", "SecondDigit", "ThirdDigit", "Multiplier", "ToleranceText",
-            "CoefficientText", "Opor", "Tol", "Twr", "k"},
-        true},
+        3, true, 1.0L, "Ω", 9.99L, "GΩ", "sześcioma", "6 pasków", '6',
+        {StateLine::FirstDigit, StateLine::SecondDigit, StateLine::ThirdDigit,
+            StateLine::Multiplier, StateLine::ToleranceText, StateLine::CoefficientText,
+            StateLine::Opor, StateLine::Tol, StateLine::Twr, StateLine::k}},
 }};
 
 // The row of a count; nullptr for a count no resistor has.

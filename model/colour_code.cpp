@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The colour table, the band roles, BandAt and SetBandCount over kBandCounts, the series a
-// tolerance implies, and Kolor, the one operation that changes a band.
+// The colour table, the band roles, BandAt and SetBandCount over kBandCounts, the tolerance
+// lookups and the series a tolerance implies, and Kolor, the one operation that changes a band.
 #include "model/colour_code.h"
 
 #include "model/band_counts.h"
@@ -71,6 +71,16 @@ constexpr std::array<BandRole, kMaxBands> kBandRoles = {{
         }},
 }};
 
+// A box item or a band's text, as the series and the markings read Tol.
+const ToleranceInfo *toleranceOfText(std::string_view tolText)
+{
+    for (const ToleranceInfo &tolerance : kTolerances) {
+        if (tolText == tolerance.bandText || tolText == tolerance.itemText)
+            return &tolerance;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 BandNumber BandAt(int bandCount, int position)
@@ -99,13 +109,39 @@ bool SetBandCount(BandState &state, int count)
     return true;
 }
 
-ESeries SeriesForTolerance(std::string_view tolText)
+const ToleranceInfo *ToleranceOfItem(std::string_view tolText)
 {
     for (const ToleranceInfo &tolerance : kTolerances) {
-        if (tolText == tolerance.bandText || tolText == tolerance.itemText)
-            return tolerance.series;
+        if (tolText == tolerance.itemText)
+            return &tolerance;
     }
-    return ESeries::E24;
+    return nullptr;
+}
+
+ESeries SeriesForTolerance(std::string_view tolText)
+{
+    const ToleranceInfo *tolerance = toleranceOfText(tolText);
+    return tolerance ? tolerance->series : ESeries::E24;
+}
+
+char ToleranceLetterOf(std::string_view tolText)
+{
+    if (tolText == kTwentyPercentText)
+        return kTwentyPercentText.back();
+    const ToleranceInfo *tolerance = toleranceOfText(tolText);
+    return tolerance ? std::string_view(tolerance->itemText).back() : 0;
+}
+
+std::string_view ToleranceTextOfLetter(char letter)
+{
+    if (letter == kTwentyPercentText.back())
+        return kTwentyPercentText;
+    for (const ToleranceInfo &tolerance : kTolerances) {
+        const std::string_view item = tolerance.itemText;
+        if (item.back() == letter)
+            return item;
+    }
+    return {};
 }
 
 std::optional<Extended> MultiplierOf(ColourCode code)

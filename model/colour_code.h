@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The colour code of a four-, five- or six-band resistor: BandNumber, ColourCode, the colour,
-// tolerance and coefficient tables, BandState, the BandView the model draws on, and Kolor,
-// the one way a band changes.
+// The colour code of a three-, four-, five- or six-band resistor: the colour, tolerance and
+// coefficient tables, BandState, the BandView the model draws on, and Kolor, the one way a
+// band changes.
 #pragma once
 
+#include "model/band_numbers.h"
+#include "model/e_series.h"
 #include "model/extended.h"
-#include "model/standard_values.h" // ESeries, for the series column of kTolerances
 #include "model/tcolor.h"
 
 #include <array>
@@ -15,23 +16,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-// A band's identity, the same whatever the count: it says what the band carries, not where
-// it is shown (BandAt gives that).
-using BandNumber = std::int32_t;
-using ColourCode = std::uint8_t; // 0 silver, 1 gold, 2 black .. 11 white
-
-constexpr ColourCode kSilver = 0, kGold = 1, kBlack = 2, kBrown = 3, kRed = 4, kOrange = 5,
-                     kYellow = 6, kGreen = 7, kBlue = 8, kViolet = 9, kGrey = 10, kWhite = 11;
-
-constexpr BandNumber kFirstDigitBand = 1, kSecondDigitBand = 2, kMultiplierBand = 3,
-                     kToleranceBand = 4, kThirdDigitBand = 5, kCoefficientBand = 6;
-// The most bands a resistor shows (kBandCounts in model/band_counts.h has one row per count),
-// and the count the window starts with.
-constexpr int kMaxBands = 6;
-constexpr int kStartBandCount = 4;
-
-constexpr int kColourCount = 12;
 
 struct ColourInfo
 {
@@ -45,7 +29,8 @@ extern const std::array<ColourInfo, kColourCount> kColours;
 
 // One tolerance class: the colour of its band, the text the band stores (with a full stop),
 // the tolerance box's list item (with a comma whatever the decimal separator) and the
-// E series whose values are made in that class.
+// E series whose values are made in that class. Both texts end in the class's letter, the
+// one RKM codes write it with.
 struct ToleranceInfo
 {
     ColourCode code;
@@ -65,6 +50,10 @@ inline constexpr std::array<ToleranceInfo, 8> kTolerances = {{
     {kViolet, "+- 0.10% B", "+- 0,10% B", ESeries::E192},
     {kGrey, "+- 0.05% A", "+- 0,05% A", ESeries::E192},
 }};
+
+// +-20 %, letter M: what a resistor without a tolerance band has. No band colour and no item
+// of the tolerance box stand for it, but Tol shows it and RKM codes write it.
+inline constexpr std::string_view kTwentyPercentText = "+- 20% M";
 
 // The temperature coefficient band's colours and texts (IEC 60062), in the Twr box's order.
 // The band stores the same text that the box lists.
@@ -146,10 +135,22 @@ int PositionOf(int bandCount, BandNumber band);
 // count is refused. Either way no band's colour or value changes.
 bool SetBandCount(BandState &state, int count);
 
+// The tolerance class of a text in Tol as "Oporność -> Kolor" reads it: a box item exactly,
+// not a band's text (which the series and the markings take too); nullptr for any other text.
+const ToleranceInfo *ToleranceOfItem(std::string_view tolText);
+
 // The series whose parts come with the tolerance typed or picked in Tol: an exact match of
 // a band's text or a box item (E12 for K, E24 for J, E48 for G, E96 for F, E192 for D, C,
 // B and A); any other text, the empty one included, gives E24.
 ESeries SeriesForTolerance(std::string_view tolText);
+
+// The tolerance letter of a text in Tol: that of a box item, of a band's text or of
+// "+- 20% M"; 0 for any other text.
+char ToleranceLetterOf(std::string_view tolText);
+
+// The text in Tol of a tolerance letter (upper case): the box item of its class, or
+// "+- 20% M" for M; empty for a letter that is none.
+std::string_view ToleranceTextOfLetter(char letter);
 
 // What band `band` stores for `code`, if it accepts the code at all.
 bool BandAccepts(BandNumber band, ColourCode code);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // GradButton3Click (colour to resistance) and GradButton2Click (resistance to colour), for
-// four, five and six bands.
+// three, four, five and six bands.
 #include "model/conversions.h"
 
 #include "model/band_counts.h"
@@ -35,7 +35,12 @@ std::string KiloCaption(Extended kilo, DecimalSeparator separator)
 
 ColourCode digitColour(char digit)
 {
-    return static_cast<ColourCode>(digit - '0' + 2);
+    return static_cast<ColourCode>(kBlack + (digit - '0'));
+}
+
+bool hasToleranceBand(const BandCountInfo &rules)
+{
+    return CountShown(rules, {kToleranceBand}) != 0;
 }
 
 } // namespace
@@ -58,7 +63,9 @@ void GradButton3Click(const BandState &state, BandView &view, DecimalSeparator s
         n = 10 * n + digits[i];
     const Extended value = static_cast<Extended>(n) * state.Multiplier;
     view.setOporText(FormatNumber(value, separator));
-    view.setTolText(rules.fixedTolerance ? std::string(rules.fixedTolerance) : state.ToleranceText);
+    // Without a tolerance band the resistor is +-20 %.
+    view.setTolText(
+        hasToleranceBand(rules) ? state.ToleranceText : std::string(kTwentyPercentText));
     if (rules.coefficient)
         view.setTwrText(state.CoefficientText);
     const Extended kilo = static_cast<Extended>(n) * state.Multiplier / 1000.0L;
@@ -92,14 +99,9 @@ void GradButton2Click(BandState &state, BandView &view, DecimalSeparator separat
 
     // Tol is read only when the count shows a tolerance band.
     std::optional<ColourCode> toleranceCode;
-    if (CountShown(rules, {kToleranceBand}) != 0) {
-        const std::string tolerance = view.tolText();
-        for (const ToleranceInfo &item : kTolerances) {
-            if (tolerance == item.itemText) {
-                toleranceCode = item.code;
-                break;
-            }
-        }
+    if (hasToleranceBand(rules)) {
+        if (const ToleranceInfo *tolerance = ToleranceOfItem(view.tolText()))
+            toleranceCode = tolerance->code;
     }
     std::optional<ColourCode> coefficientCode;
     if (rules.coefficient) {

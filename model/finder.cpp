@@ -15,8 +15,6 @@
 
 namespace {
 
-// The significant digits the resistance field shows.
-constexpr int kFieldDigits = 15;
 constexpr int kDeviationDigits = 3;
 // Parts span 10^0 .. 10^6 times a decade of 1,00 .. 9,99 Ω, then 10 MΩ; all in hundredths.
 constexpr int kDecades = 7;
@@ -471,7 +469,7 @@ std::vector<FoundCombination> FindCombinations(
         for (const Candidate &candidate : search.kept()) {
             FoundCombination line {candidate.combination, 0.0L, {}};
             const RoundedDecimal value = RoundToSignificant(
-                UInt256(candidate.value.num), UInt256(candidate.value.den), kFieldDigits);
+                UInt256(candidate.value.num), UInt256(candidate.value.den), kSignificantDigits);
             line.ohms = ScaleByPowerOfTen(static_cast<Extended>(value.digits), value.exponent - 2);
             if (!candidate.error.isZero()) {
                 // (value - target) / target x 100 = error x 100 / (value.den x target.num)

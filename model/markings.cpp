@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ReadMarking and MarkingsOf: the codes printed on resistors (RKM, EIA-96, three and four
-// digits, the zero link), read and written exactly in decimal; OhmsWithUnit.
+// digits, the zero link), read and written exactly in decimal; the markings of the fields and
+// what a reading types into them; OhmsWithUnit.
 #include "model/markings.h"
 
+#include "model/ascii.h"
 #include "model/colour_code.h"
 #include "model/rkm_code.h"
 #include "model/standard_values.h"
@@ -16,10 +18,8 @@
 
 namespace {
 
-// Three bands mean +-20 %; the tolerance box has no item for it.
-constexpr std::string_view kTwentyPercent = "+- 20% M";
-// EIA-96 codes state 1 %: the box item of F.
-constexpr std::string_view kOnePercent = "+- 1% F";
+// EIA-96 codes state 1 %, the class of letter F.
+constexpr char kEia96Tolerance = 'F';
 
 constexpr std::array<std::string_view, 5> kKindNames
     = {"RKM", "EIA-96", "3 cyfry", "4 cyfry", "zworka"};
@@ -47,12 +47,6 @@ constexpr std::array<EiaLetter, 12> kEiaLetters = {{
     {'F', 5, true},
 }};
 
-// RKM's multiplier letters of 10^0, 10^3 .. 10^12, as written.
-constexpr std::array<char, 5> kRkmLetters = {'R', 'K', 'M', 'G', 'T'};
-
-// The significant digits FormatNumber shows.
-constexpr int kShownDigits = 15;
-
 // The unit prefixes of OhmsWithUnit, from 10^-6 to 10^12.
 constexpr int kLowestPrefixGroup = -2;
 constexpr std::array<std::string_view, 7> kPrefixes = {"µ", "m", "", "k", "M", "G", "T"};
@@ -63,62 +57,19 @@ const std::vector<std::uint16_t> &e96Values()
     return values;
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-char upperCase(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string_view trimBlanks(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// The box item whose last letter is `letter`, or "+- 20% M".
-std::string toleranceItemOf(char letter)
-{
-    if (letter == kTwentyPercent.back())
-        return std::string(kTwentyPercent);
-    for (const ToleranceInfo &tolerance : kTolerances) {
-        const std::string_view item = tolerance.itemText;
-        if (item.back() == letter)
-            return std::string(item);
-    }
-    return {};
-}
-
-// The RKM tolerance letter that Tol's text names, or 0.
-char toleranceLetterOf(std::string_view tolText)
-{
-    if (tolText == kTwentyPercent)
-        return kTwentyPercent.back();
-    for (const ToleranceInfo &tolerance : kTolerances) {
-        if (tolText == tolerance.bandText || tolText == tolerance.itemText)
-            return std::string_view(tolerance.itemText).back();
-    }
-    return 0;
-}
-
 std::optional<MarkingReading> readEia96(std::string_view text)
 {
-    if (text.size() != 3 || !isDigit(text[0]) || !isDigit(text[1]))
+    if (text.size() != 3 || !IsAsciiDigit(text[0]) || !IsAsciiDigit(text[1]))
         return std::nullopt;
     const int index = (text[0] - '0') * 10 + (text[1] - '0');
     const std::vector<std::uint16_t> &values = e96Values();
     if (index < 1 || index > static_cast<int>(values.size()))
         return std::nullopt;
     for (const EiaLetter &letter : kEiaLetters) {
-        if (upperCase(text[2]) == letter.letter) {
+        if (AsciiUpper(text[2]) == letter.letter) {
             const auto value = static_cast<Extended>(values[static_cast<std::size_t>(index - 1)]);
-            return MarkingReading {ScaleByPowerOfTen(value, letter.power), std::string(kOnePercent),
-                MarkingKind::Eia96};
+            return MarkingReading {ScaleByPowerOfTen(value, letter.power),
+                std::string(ToleranceTextOfLetter(kEia96Tolerance)), MarkingKind::Eia96};
         }
     }
     return std::nullopt;
@@ -133,7 +84,7 @@ std::optional<MarkingReading> readDigits(std::string_view text)
     std::int64_t significant = 0;
     bool allZero = true;
     for (const char c : text) {
-        if (!isDigit(c))
+        if (!IsAsciiDigit(c))
             return std::nullopt;
         allZero = allZero && c == '0';
     }
@@ -158,11 +109,11 @@ public:
         : m_exponent(significant.exponent)
     {
         std::uint64_t d = significant.digits;
-        for (int i = kShownDigits - 1; i >= 0; --i) {
+        for (int i = kSignificantDigits - 1; i >= 0; --i) {
             m_digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + d % 10);
             d /= 10;
         }
-        m_count = kShownDigits;
+        m_count = kSignificantDigits;
         while (m_count > 1 && m_digits[static_cast<std::size_t>(m_count - 1)] == '0')
             --m_count;
     }
@@ -191,7 +142,7 @@ public:
     }
 
 private:
-    std::array<char, kShownDigits> m_digits {};
+    std::array<char, kSignificantDigits> m_digits {};
     int m_count = 0;
     int m_exponent = 0;
 };
@@ -200,50 +151,36 @@ std::string rkmOf(const Digits &d)
 {
     const int e = d.exponent();
     std::string out;
-    if (e >= 1 && e <= kShownDigits) { // 1 ohm to below 1000 tera-ohm
+    if (e >= 1 && e <= kSignificantDigits) { // 1 ohm to below 1000 tera-ohm
         const int group = (e - 1) / 3;
         const int before = e - 3 * group;
         d.put(out, 0, before);
-        out += kRkmLetters[static_cast<std::size_t>(group)];
+        out += RkmMultiplierLetter(3 * group);
         d.put(out, before, std::max(d.count(), 2));
-    } else if (e >= -2 && e <= 0 && d.count() - e <= kMaxCodeDigits) {
+    } else if (e >= -2 && e <= 0 && d.count() - e <= kSignificantDigits) {
         out = d.fraction(std::max(d.count() - e, 2));
     }
     return out;
 }
 
-std::string smd3Of(const Digits &d)
+// The SMD code of `significant` (2 or 3) digits: the digits and a power of ten 0..7, or below
+// 10^significant ohms the digits with R for the decimal point; empty when the value has more
+// digits than that.
+std::string smdOf(const Digits &d, int significant)
 {
     const int e = d.exponent();
     std::string out;
-    if (d.count() > 2)
+    if (d.count() > significant)
         return out;
-    if (e >= 2 && e <= 9) {
-        d.put(out, 0, 2);
-        out += static_cast<char>('0' + e - 2);
-    } else if (e == 1) {
-        out = {d.digit(0), 'R', d.digit(1)};
-    } else if (e <= 0 && d.count() - e <= 2) {
-        out = d.fraction(2);
-    }
-    return out;
-}
-
-std::string smd4Of(const Digits &d)
-{
-    const int e = d.exponent();
-    std::string out;
-    if (d.count() > 3)
-        return out;
-    if (e >= 3 && e <= 10) {
-        d.put(out, 0, 3);
-        out += static_cast<char>('0' + e - 3);
-    } else if (e == 2) {
-        out = {d.digit(0), d.digit(1), 'R', d.digit(2)};
-    } else if (e == 1) {
-        out = {d.digit(0), 'R', d.digit(1), d.digit(2)};
-    } else if (e <= 0 && d.count() - e <= 3) {
-        out = d.fraction(3);
+    if (e >= significant && e <= significant + 7) {
+        d.put(out, 0, significant);
+        out += static_cast<char>('0' + e - significant);
+    } else if (e >= 1 && e < significant) {
+        d.put(out, 0, e);
+        out += 'R';
+        d.put(out, e, significant);
+    } else if (e <= 0 && d.count() - e <= significant) {
+        out = d.fraction(significant);
     }
     return out;
 }
@@ -282,11 +219,10 @@ std::string_view MarkingKindName(MarkingKind kind)
 
 std::vector<MarkingReading> ReadMarking(std::string_view code)
 {
-    const std::string_view text = trimBlanks(code);
+    const std::string_view text = TrimBlanks(code);
     std::vector<MarkingReading> readings;
     if (const std::optional<RkmCode> rkm = ReadRkmCode(text, true)) {
-        readings.push_back({rkm->ohms,
-            rkm->toleranceLetter ? toleranceItemOf(rkm->toleranceLetter) : std::string(),
+        readings.push_back({rkm->ohms, std::string(ToleranceTextOfLetter(rkm->toleranceLetter)),
             MarkingKind::Rkm});
     }
     if (std::optional<MarkingReading> eia = readEia96(text))
@@ -317,10 +253,27 @@ Markings MarkingsOf(Extended ohms, std::string_view tolText)
     if (significant.negative)
         return {};
     const Digits digits(significant);
-    Markings markings {rkmOf(digits), smd3Of(digits), smd4Of(digits), eia96Of(digits)};
-    if (const char letter = toleranceLetterOf(tolText); letter != 0 && !markings.rkm.empty())
+    Markings markings {rkmOf(digits), smdOf(digits, 2), smdOf(digits, 3), eia96Of(digits)};
+    if (const char letter = ToleranceLetterOf(tolText); letter != 0 && !markings.rkm.empty())
         markings.rkm += letter;
     return markings;
+}
+
+FieldMarkings MarkingsOfFields(
+    std::string_view oporText, std::string_view tolText, DecimalSeparator separator)
+{
+    const Extended ohms = ParseResistance(oporText, separator);
+    FieldMarkings result {MarkingsOf(ohms, tolText), {}};
+    if (ohms < 0)
+        result.none = "Wartość ujemna nie ma oznaczeń.";
+    else if (result.markings == Markings {})
+        result.none = "Ta wartość nie ma żadnego z tych oznaczeń.";
+    return result;
+}
+
+ReadingTexts TextsOfReading(const MarkingReading &reading, DecimalSeparator separator)
+{
+    return {FormatNumber(reading.ohms, separator), reading.tolerance};
 }
 
 std::string OhmsWithUnit(Extended ohms, DecimalSeparator separator)
@@ -331,8 +284,8 @@ std::string OhmsWithUnit(Extended ohms, DecimalSeparator separator)
     const int group = std::clamp(floorDivide(significant.exponent - 1, 3), kLowestPrefixGroup,
         kLowestPrefixGroup + static_cast<int>(kPrefixes.size()) - 1);
     // Built from the 15 digits, so the scaling cannot show a digit the field does not.
-    Extended scaled = ScaleByPowerOfTen(
-        static_cast<Extended>(significant.digits), significant.exponent - kShownDigits - 3 * group);
+    Extended scaled = ScaleByPowerOfTen(static_cast<Extended>(significant.digits),
+        significant.exponent - kSignificantDigits - 3 * group);
     if (significant.negative)
         scaled = -scaled;
     std::string text = FormatNumber(scaled, separator);

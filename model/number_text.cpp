@@ -3,6 +3,7 @@
 // FormatNumber (general form, 15 significant digits) and ParseNumber (the typed-number reader).
 #include "model/number_text.h"
 
+#include "model/ascii.h"
 #include "model/conversion_error.h"
 
 #include <array>
@@ -97,11 +98,6 @@ private:
     std::size_t m_size = 0;
 };
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 [[noreturn]] void invalidNumber(std::string_view text)
 {
     std::string message = "'";
@@ -174,12 +170,12 @@ std::string FormatNumber(Extended value, DecimalSeparator separator)
 
     std::uint64_t d = significant.digits;
     const int e = significant.exponent;
-    char digits[16];
-    for (int i = 14; i >= 0; --i) {
+    char digits[kSignificantDigits];
+    for (int i = kSignificantDigits - 1; i >= 0; --i) {
         digits[i] = static_cast<char>('0' + d % 10);
         d /= 10;
     }
-    int count = 15;
+    int count = kSignificantDigits;
     while (count > 1 && digits[count - 1] == '0')
         --count;
 
@@ -187,7 +183,7 @@ std::string FormatNumber(Extended value, DecimalSeparator separator)
     TextBuffer out;
     if (significant.negative)
         out.put('-');
-    if (e > 15 || e < -3) {
+    if (e > kSignificantDigits || e < -3) {
         out.put(digits[0]);
         if (count > 1) {
             out.put(mark.view());
@@ -242,14 +238,14 @@ Extended ParseNumber(std::string_view text, DecimalSeparator separator)
     Extended value = 0.0L;
     bool mantissa = false;
     std::int64_t fractionDigits = 0;
-    for (; i < n && isDigit(text[i]); ++i) {
+    for (; i < n && IsAsciiDigit(text[i]); ++i) {
         value = value * 10.0L + static_cast<Extended>(text[i] - '0');
         mantissa = true;
     }
     if (text.substr(i, mark.size()) == mark) {
         i += mark.size();
         mantissa = true; // a lone separator reads as zero
-        for (; i < n && isDigit(text[i]); ++i) {
+        for (; i < n && IsAsciiDigit(text[i]); ++i) {
             value = value * 10.0L + static_cast<Extended>(text[i] - '0');
             ++fractionDigits;
         }
@@ -266,7 +262,7 @@ Extended ParseNumber(std::string_view text, DecimalSeparator separator)
             ++i;
         }
         // Digits are read only until the exponent reaches 500; any left over are invalid.
-        for (; i < n && isDigit(text[i]) && exponent < 500; ++i)
+        for (; i < n && IsAsciiDigit(text[i]) && exponent < 500; ++i)
             exponent = exponent * 10 + (text[i] - '0');
         if (negativeExponent)
             exponent = -exponent;

@@ -14,6 +14,10 @@
 // setting; texts are UTF-8.
 using DecimalSeparator = char32_t;
 
+// The significant digits of every number text: FormatNumber writes at most this many, and a
+// resistance code carries at most this many, all of which the 64-bit significand holds exactly.
+constexpr int kSignificantDigits = 15;
+
 // UTF-8 form of one code point; an invalid code point gives U+FFFD.
 std::string Utf8Of(char32_t codePoint);
 

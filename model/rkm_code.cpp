@@ -3,60 +3,46 @@
 // ReadRkmCode (the RKM code of IEC 60062) and ParseResistance.
 #include "model/rkm_code.h"
 
+#include "model/ascii.h"
+#include "model/colour_code.h"
 #include "model/conversion_error.h"
 
 namespace {
 
-bool isDigit(char c)
+// The multiplier letters. Upper-case M is mega and lower-case m milli, as in SI; every other
+// letter reads in either case. L and m are read, never written.
+struct MultiplierLetter
 {
-    return c >= '0' && c <= '9';
-}
+    char letter;
+    int power;
+    bool anyCase;
+    bool written;
+};
+constexpr MultiplierLetter kMultiplierLetters[] = {
+    {'R', 0, true, true},
+    {'K', 3, true, true},
+    {'M', 6, false, true},
+    {'G', 9, true, true},
+    {'T', 12, true, true},
+    {'L', -3, true, false},
+    {'m', -3, false, false},
+};
 
-// The power of ten a multiplier letter stands for; nullopt for any other byte. Upper-case M is
-// mega and lower-case m milli, as in SI; every other letter reads in either case.
+// The power of ten a multiplier letter stands for; nullopt for any other byte.
 std::optional<int> multiplierPower(char c)
 {
-    switch (c) {
-    case 'R':
-    case 'r':
-        return 0;
-    case 'K':
-    case 'k':
-        return 3;
-    case 'M':
-        return 6;
-    case 'G':
-    case 'g':
-        return 9;
-    case 'T':
-    case 't':
-        return 12;
-    case 'L':
-    case 'l':
-    case 'm':
-        return -3;
-    default:
-        return std::nullopt;
+    for (const MultiplierLetter &row : kMultiplierLetters) {
+        if (c == row.letter || (row.anyCase && AsciiUpper(c) == row.letter))
+            return row.power;
     }
+    return std::nullopt;
 }
 
 // The tolerance letter in upper case; 0 for a byte that is none.
 char toleranceLetter(char c)
 {
-    const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    for (const char letter : {'A', 'B', 'C', 'D', 'F', 'G', 'J', 'K', 'M'}) {
-        if (upper == letter)
-            return letter;
-    }
-    return 0;
-}
-
-std::string_view trimBlanks(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const char upper = AsciiUpper(c);
+    return ToleranceTextOfLetter(upper).empty() ? 0 : upper;
 }
 
 // A separator that is itself a multiplier letter can make one text both a number and an RKM
@@ -68,9 +54,18 @@ bool separatorIsMultiplierLetter(DecimalSeparator separator)
 
 } // namespace
 
+char RkmMultiplierLetter(int power)
+{
+    for (const MultiplierLetter &row : kMultiplierLetters) {
+        if (row.written && row.power == power)
+            return row.letter;
+    }
+    return 0;
+}
+
 std::optional<RkmCode> ReadRkmCode(std::string_view code, bool withTolerance)
 {
-    const std::string_view text = trimBlanks(code);
+    const std::string_view text = TrimBlanks(code);
     std::size_t i = 0;
     const std::size_t n = text.size();
 
@@ -78,8 +73,8 @@ std::optional<RkmCode> ReadRkmCode(std::string_view code, bool withTolerance)
     int digits = 0;
     const auto readDigits = [&] {
         int count = 0;
-        for (; i < n && isDigit(text[i]); ++i, ++count) {
-            if (++digits > kMaxCodeDigits)
+        for (; i < n && IsAsciiDigit(text[i]); ++i, ++count) {
+            if (++digits > kSignificantDigits)
                 return -1;
             mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
         }
@@ -105,7 +100,7 @@ std::optional<RkmCode> ReadRkmCode(std::string_view code, bool withTolerance)
     }
     if (i != n)
         return std::nullopt;
-    // At most 15 digits fit the significand exactly; one scaling then rounds once, as
+    // These digits fit the significand exactly; one scaling then rounds once, as
     // ParseNumber's does for the same digits.
     result.ohms = ScaleByPowerOfTen(static_cast<Extended>(mantissa), *power - fractionDigits);
     return result;

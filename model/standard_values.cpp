@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cmath>
-#include <iterator>
 #include <limits>
 #include <span>
 
@@ -33,29 +32,30 @@ constexpr std::array<std::uint16_t, 192> kE192 = {100, 101, 102, 104, 105, 106, 
     698, 706, 715, 723, 732, 741, 750, 759, 768, 777, 787, 796, 806, 816, 825, 835, 845, 856, 866,
     876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988};
 
-struct SeriesInfo
+// The rows of kSeriesTable stand in the order of ESeries, so a series is its row's index.
+constexpr bool rowsInEnumOrder()
 {
-    std::string_view name;
+    for (std::size_t i = 0; i < kSeriesTable.size(); ++i) {
+        if (kSeriesTable[i].series != static_cast<ESeries>(i))
+            return false;
+    }
+    return true;
+}
+static_assert(rowsInEnumOrder(), "kSeriesTable lists the series in the order of ESeries");
+
+// Where a series' values come from: every stride-th value of E24's or E192's table.
+struct SeriesTable
+{
     std::span<const std::uint16_t> table;
-    std::size_t stride; // the series takes every stride-th value of the table
+    std::size_t stride;
 };
 
-// Indexed by ESeries.
-constexpr std::array<SeriesInfo, 7> kSeries = {{
-    {"E3", kE24, 8},
-    {"E6", kE24, 4},
-    {"E12", kE24, 2},
-    {"E24", kE24, 1},
-    {"E48", kE192, 4},
-    {"E96", kE192, 2},
-    {"E192", kE192, 1},
-}};
-
-static_assert(kSeries.size() == std::size(kAllSeries), "kAllSeries lists every row of kSeries");
-
-const SeriesInfo &infoOf(ESeries series)
+SeriesTable tableOf(ESeries series)
 {
-    return kSeries[static_cast<std::size_t>(series)];
+    const std::size_t perDecade = kSeriesTable[static_cast<std::size_t>(series)].perDecade;
+    const std::span<const std::uint16_t> table
+        = perDecade <= kE24.size() ? std::span<const std::uint16_t>(kE24) : kE192;
+    return {table, table.size() / perDecade};
 }
 
 // The next decade's first value, 10,0, in the tables' units.
@@ -69,21 +69,21 @@ __extension__ using UInt128 = unsigned __int128;
 
 std::string_view SeriesName(ESeries series)
 {
-    return infoOf(series).name;
+    return kSeriesTable[static_cast<std::size_t>(series)].name;
 }
 
 std::optional<ESeries> SeriesFromName(std::string_view name)
 {
-    for (std::size_t i = 0; i < kSeries.size(); ++i) {
-        if (kSeries[i].name == name)
-            return static_cast<ESeries>(i);
+    for (const SeriesInfo &info : kSeriesTable) {
+        if (info.name == name)
+            return info.series;
     }
     return std::nullopt;
 }
 
 std::vector<std::uint16_t> SeriesValues(ESeries series)
 {
-    const SeriesInfo &info = infoOf(series);
+    const SeriesTable info = tableOf(series);
     std::vector<std::uint16_t> values;
     for (std::size_t i = 0; i < info.table.size(); i += info.stride)
         values.push_back(info.table[i]);
@@ -113,7 +113,7 @@ std::string NearestValueText(std::string_view oporText, ESeries series, DecimalS
         throw ConversionError(NotPositiveMessage(oporText, series));
 
     // a <= R < b within R's decade; the table's first value is 100, so a always exists.
-    const SeriesInfo &info = infoOf(series);
+    const SeriesTable info = tableOf(series);
     const std::size_t count = (info.table.size() + info.stride - 1) / info.stride;
     std::size_t low = 0, high = count; // the answer's index lies in [low, high)
     while (high - low > 1) {

@@ -3,6 +3,7 @@
 // The IEC 60063 series E3 to E192 and the nearest standard value of a typed resistance.
 #pragma once
 
+#include "model/e_series.h"
 #include "model/number_text.h"
 
 #include <cstdint>
@@ -10,12 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-enum class ESeries { E3, E6, E12, E24, E48, E96, E192 };
-
-// Every series, in rising order, for the menus and texts that list them.
-inline constexpr ESeries kAllSeries[] = {ESeries::E3, ESeries::E6, ESeries::E12, ESeries::E24,
-    ESeries::E48, ESeries::E96, ESeries::E192};
 
 // "E3" .. "E192".
 std::string_view SeriesName(ESeries series);

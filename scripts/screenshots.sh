@@ -4,7 +4,8 @@
 # Builds Pasmik and photographs it under Xvfb: docs/screenshots/main-window.png (the window as
 # it starts), docs/screenshots/band-menu.png (band 3's colour menu open, an item under the
 # pointer), docs/screenshots/five-bands.png (4,75 kΩ 1 % read into five bands) and
-# docs/screenshots/six-bands.png (the same with a 15 ppm/K coefficient, the resistor menu open)
+# docs/screenshots/six-bands.png (the same with a 15 ppm/K coefficient, the resistor menu open
+# beside the window)
 # and docs/screenshots/markings-window.png (the window "Oznaczenia SMD i RKM" beside the main
 # window: "4K7J" used and converted, then "47R" read).
 # Usage: scripts/screenshots.sh [build directory, default "build-run", the one of run.sh]
@@ -60,10 +61,19 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     fill 338 252 "15 ppm/K"
     click 212 295
     click 500 240
-    click 356 80 3
-    xdotool mousemove $((left + 356 + 30)) $((top + 80 + 1 + 3 * 20 + 10))
+    # The resistor menu from the right lead, so it hangs out of the window beside the sixth
+    # band instead of over it and over the band names; the picture takes it in whole.
+    click 480 86 3
+    xdotool mousemove $((left + 480 + 30)) $((top + 86 + 1 + 3 * 20 + 10))
     sleep 0.5
-    import -window root -crop 548x320+$left+$top +repage docs/screenshots/six-bands.png
+    menu=
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        [ "$w" != "$wid" ] && menu=$w
+    done
+    [ -n "$menu" ] || { echo "screenshots.sh: the resistor menu did not appear" >&2; exit 1; }
+    eval "$(xdotool getwindowgeometry --shell "$menu")"
+    width=$((X + WIDTH - left > 548 ? X + WIDTH - left : 548))
+    import -window root -crop ${width}x320+$left+$top +repage docs/screenshots/six-bands.png
     xdotool key Escape
     sleep 0.3
 

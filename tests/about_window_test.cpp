@@ -69,6 +69,8 @@ private slots:
     void linksForAScreenReader();
     void closeButtonForAScreenReader();
     void escapeHides();
+    void goingGivesTheActivationBackToTheOwner_data();
+    void goingGivesTheActivationBackToTheOwner();
     void clicksElsewhereDoNothing_data();
     void clicksElsewhereDoNothing();
 
@@ -485,6 +487,37 @@ void AboutWindowTest::escapeHides()
     // and it comes back where it was
     m_form->Show();
     QCOMPARE(m_form->pos(), QPoint(200, 108));
+}
+
+void AboutWindowTest::goingGivesTheActivationBackToTheOwner_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Zamknij") << "button";
+    QTest::newRow("Esc") << "escape";
+    QTest::newRow("close_request") << "close";
+}
+
+// Made by the main window, the about window hands the activation back to it however it goes.
+void AboutWindowTest::goingGivesTheActivationBackToTheOwner()
+{
+    QFETCH(QString, how);
+    QWidget owner;
+    owner.resize(200, 100);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    TForm2 about(&owner);
+    about.Show();
+    QVERIFY(QTest::qWaitFor([&about] { return QApplication::activeWindow() == &about; }));
+    if (how == QLatin1String("button"))
+        QTest::mouseClick(
+            about.findChild<TGradButton *>(QStringLiteral("GradButton1")), Qt::LeftButton);
+    else if (how == QLatin1String("escape"))
+        QTest::keyClick(&about, Qt::Key_Escape);
+    else
+        QVERIFY(!about.close());
+    QTRY_VERIFY(!about.isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &owner);
+    QCOMPARE(about.pos(), QPoint(200, 108));
 }
 
 void AboutWindowTest::clicksElsewhereDoNothing_data()

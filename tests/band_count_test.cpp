@@ -11,7 +11,6 @@
 #include "components/grad_panel.h"
 #include "components/panel_base.h"
 #include "error_box.h"
-#include "model/band_counts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -492,19 +491,6 @@ void BandCountTest::resistorMenuFromKeyboard()
         QStringList({QStringLiteral("&3 paski"), QStringLiteral("&4 paski"),
             QStringLiteral("&5 pasków"), QStringLiteral("&6 pasków"), QString(),
             QStringLiteral("&Oznaczenia SMD i RKM...")}));
-    // and the counts are the rows of the model's table of band counts that the window offers,
-    // in its order, with their keys, before the separator and the markings window's item
-    QList<const BandCountInfo *> offered;
-    for (const BandCountInfo &row : kBandCounts) {
-        if (row.inWindowMenu)
-            offered << &row;
-    }
-    QCOMPARE(menu->actions().size(), offered.size() + 2);
-    for (qsizetype i = 0; i < offered.size(); ++i) {
-        const QAction *action = menu->actions().at(i);
-        QCOMPARE(action->data().toString(), QString::fromUtf8(offered[i]->caption));
-        QCOMPARE(QKeySequence::mnemonic(action->text())[0].key(), Qt::Key(offered[i]->accessKey));
-    }
 
     // Esc closes it with nothing changed, and the focus comes back.
     QTest::keyClick(menu, Qt::Key_Down);

@@ -81,11 +81,9 @@ TEST(BandLayoutOf, OnlyThreeAndFourBandsHaveFixedNamePlaces)
     EXPECT_FALSE(BandLayoutOf(6)->fixedNamePlaces);
 }
 
-TEST(BandLayoutOf, EveryCountOfTheWindowsMenuHasItsPicturesAndNoOther)
+TEST(BandLayoutOf, EveryCountOfTheModelHasItsPicturesAndNoOther)
 {
     for (const BandCountInfo &row : kBandCounts) {
-        if (!row.inWindowMenu)
-            continue;
         const BandLayout *layout = BandLayoutOf(row.count);
         ASSERT_NE(layout, nullptr) << row.count;
         EXPECT_EQ(layout->places.size(), std::size_t(row.count));

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Prints kBandCounts, the codes each shown band takes and the series, one fact a line, for
-// the shell tests that hold the completion and the manual page against the model.
+// Prints kBandCounts, the codes each shown band takes, the series and how many readings a code
+// can have, one fact a line, for the shell tests that hold the completion and the manual page
+// against the model.
 #include "model/band_counts.h"
+#include "model/colour_code.h"
+#include "model/markings.h"
 #include "model/standard_values.h"
 
 #include <iostream>
@@ -25,4 +28,5 @@ int main()
     for (const ESeries series : kAllSeries)
         std::cout << ' ' << SeriesName(series);
     std::cout << '\n';
+    std::cout << "readings " << kMaxReadings << '\n';
 }

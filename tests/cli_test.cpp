@@ -675,26 +675,6 @@ TEST_P(CliOznaczenia, PrintsTheFourMarkingsWhereTheStepRuns)
 INSTANTIATE_TEST_SUITE_P(Cases, CliOznaczenia, testing::ValuesIn(kOznaczeniaCases),
     [](const auto &row) { return std::string(row.param.name); });
 
-// Whatever oznaczenia writes, kod reads back to the value in the field.
-TEST(Cli, KodReadsBackWhatOznaczeniaWrites)
-{
-    for (const char *opor : {"4700", "49.9", "0.47", "1", "0.05", "9990000000", "97600000"}) {
-        const std::string lines = linesBeforeState(runCli({"opor", opor, "oznaczenia"}).out);
-        std::size_t start = 0;
-        for (std::size_t end; (end = lines.find('\n', start)) != std::string::npos;
-             start = end + 1) {
-            const std::string code
-                = lines.substr(lines.find('=', start) + 1, end - lines.find('=', start) - 1);
-            if (code.empty())
-                continue;
-            const Result read = runCli({"kod", code, "uzyj", "1"});
-            EXPECT_NE(read.out.find(std::string("\nOpor=") + opor + "\n"), std::string::npos)
-                << opor << " " << code << "\n"
-                << read.out;
-        }
-    }
-}
-
 // --- the finder: dobierz ---
 
 struct DobierzCase

@@ -4,8 +4,9 @@
 # The bash completion of pasmik-cli, driven as bash drives it: the function that
 # `complete -p pasmik-cli` names is called with COMP_WORDS and COMP_CWORD set, and the offered
 # colour codes are checked against what the real pasmik-cli accepts on each band of each count;
-# the counts, the codes and the series it offers, and the counts and series that the manual
-# pages list, are held against the model's table (as pasmik-band-table-dump prints it).
+# the counts, the codes, the series and the readings it offers, and the counts and series that
+# the manual pages list, are held against the model's table (as pasmik-band-table-dump prints
+# it).
 # Usage: completion_test.sh COMPLETION_FILE PASMIK_CLI TABLE_DUMP MANUAL_PAGE
 set -uo pipefail
 completion=$1 cli=$2 dump=$3 manual=$4
@@ -186,6 +187,12 @@ done
 last=${series_list##* } first=${series_list% *}
 grep -q "${first// /, } and $last" "$manual" || fail "$manual does not list the series $series_list"
 grep -q "${first// /, } i $last" "$pl_manual" || fail "$pl_manual does not list the series $series_list"
+
+# The readings: "uzyj" offers one number for each reading a code can have.
+readings=$(sed -n 's/^readings //p' <<<"$table")
+[ -n "$readings" ] || fail "the table dump names no number of readings"
+[ "$(offers pasmik-cli uzyj '')" = "$(seq 1 "$readings" | LC_ALL=C sort | paste -sd ' ')" ] ||
+    fail "uzyj offers '$(offers pasmik-cli uzyj '')', a code has at most $readings readings"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "completion: ${#cases[@]} cases, $pairs count/band/code triples as pasmik-cli and the model take them, counts $counts"

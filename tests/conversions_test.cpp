@@ -71,7 +71,7 @@ protected:
     }
 
     // Runs the resistance-to-colour conversion expecting an error; returns its box text and
-    // checks that no band, label, field or state changed.
+    // checks that the whole state and the whole window are as they were.
     std::string expectFailureChangingNothing(DecimalSeparator separator = U',')
     {
         const BandState before = state;
@@ -83,11 +83,8 @@ protected:
         } catch (const ConversionError &e) {
             boxText = ErrorBoxText(e.message());
         }
+        EXPECT_EQ(state, before);
         EXPECT_EQ(view, viewBefore);
-        EXPECT_EQ(state.FirstDigit, before.FirstDigit);
-        EXPECT_EQ(state.SecondDigit, before.SecondDigit);
-        EXPECT_EQ(state.Multiplier, before.Multiplier);
-        EXPECT_EQ(state.ToleranceText, before.ToleranceText);
         return boxText;
     }
 
@@ -270,24 +267,6 @@ protected:
         for (const Colour colour : colours)
             panels.push_back(kPanelOf[colour]);
         return panels;
-    }
-
-    // Runs the resistance-to-colour conversion expecting an error; returns its box text and
-    // checks that the whole state and the whole window are as they were.
-    std::string expectFailureChangingAll(DecimalSeparator separator)
-    {
-        const BandState before = state;
-        const MemoryView viewBefore = view;
-        std::string boxText;
-        try {
-            GradButton2Click(state, view, separator);
-            ADD_FAILURE() << "no error for '" << view.opor << "'";
-        } catch (const ConversionError &e) {
-            boxText = ErrorBoxText(e.message());
-        }
-        EXPECT_EQ(state, before);
-        EXPECT_EQ(view, viewBefore);
-        return boxText;
     }
 };
 
@@ -581,7 +560,7 @@ TEST_P(ManyBandsResistanceToColourFailure, ShowsTheErrorAndChangesNothing)
     view.opor = c.opor;
     view.tol = "+- 0,05% A";
     view.twr = "1 ppm/K";
-    EXPECT_EQ(expectFailureChangingAll(c.separator), c.boxText);
+    EXPECT_EQ(expectFailureChangingNothing(c.separator), c.boxText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ManyBandsResistanceToColourFailure,

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of TGradButton: the default button, the cached face (FaceBitmap), the raised and
-// pressed look, BorderWidth and BevelWidth, the caption, setters and the click rules.
+// pressed look, BorderWidth and BevelWidth, the caption, setters, the click rules and the
+// keyboard focus the button takes when asked.
 #include "components/canvas.h"
 #include "components/grad_button.h"
 
@@ -110,6 +111,7 @@ private slots:
     void sizeChangeRebuildsTheFaceAtThePaint();
     void borderOverHalfTheHeightLeavesNoFace();
     void clicksOnReleaseInsideOnly();
+    void takesTheFocusOnlyWhenAskedAndShowsIt();
 };
 
 void GradButtonTest::initTestCase()
@@ -500,6 +502,53 @@ void GradButtonTest::clicksOnReleaseInsideOnly()
 
     // the button never takes the focus from a click
     QVERIFY(!button.hasFocus());
+}
+
+// Off by default, as designed; once asked, Tab stops on the button, a dotted ring one pixel in
+// from the bevel shows the focus, and Enter and Return press it as Space does.
+void GradButtonTest::takesTheFocusOnlyWhenAskedAndShowsIt()
+{
+    QWidget window;
+    window.resize(300, 100);
+    TGradButton focusable(&window), plain(&window);
+    dressAsMainWindowButton(focusable);
+    dressAsMainWindowButton(plain);
+    plain.move(0, 40);
+    QVERIFY(!focusable.takesFocus());
+    QCOMPARE(focusable.focusPolicy(), Qt::NoFocus);
+    focusable.setTakesFocus(true);
+    QCOMPARE(focusable.focusPolicy(), Qt::StrongFocus);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    focusable.setFocus();
+    QTRY_VERIFY(focusable.hasFocus());
+    QImage image = grabbed(focusable);
+    for (const QPoint dot :
+        {QPoint(3, 3), QPoint(5, 3), QPoint(3, 25), QPoint(116, 3), QPoint(116, 25), QPoint(3, 5)})
+        QCOMPARE(colourAt(image, dot.x(), dot.y()), QStringLiteral("#000000"));
+    // every other pixel only, over the face's own rows
+    QCOMPARE(colourAt(image, 4, 3), grey(kFaceRows[2]));
+    QCOMPARE(colourAt(image, 3, 4), grey(kFaceRows[3]));
+    focusable.clearFocus();
+    QCOMPARE(colourAt(grabbed(focusable), 3, 3), grey(kFaceRows[2]));
+
+    QSignalSpy clicked(&focusable, &QAbstractButton::clicked);
+    focusable.setFocus();
+    QTest::keyClick(&focusable, Qt::Key_Return);
+    QTRY_COMPARE(clicked.count(), 1);
+    QTest::keyClick(&focusable, Qt::Key_Enter);
+    QTRY_COMPARE(clicked.count(), 2);
+
+    // A button without the option, even given the focus by the program, shows no ring and
+    // ignores Return.
+    QSignalSpy plainClicked(&plain, &QAbstractButton::clicked);
+    plain.setFocus();
+    QTRY_VERIFY(plain.hasFocus());
+    QTest::keyClick(&plain, Qt::Key_Return);
+    QTest::qWait(200);
+    QCOMPARE(plainClicked.count(), 0);
+    QCOMPARE(colourAt(grabbed(plain), 3, 3), grey(kFaceRows[2]));
 }
 
 QTEST_MAIN(GradButtonTest)

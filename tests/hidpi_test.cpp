@@ -339,20 +339,25 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels_data()
         form.Opor->setText(QStringLiteral("4750"));
         form.Tol->setEditText(QStringLiteral("+- 1% F"));
         form.showMarkingsWindow();
-        form.markingsWindow()->Kod->setText(QStringLiteral("47R"));
+        form.markingsWindow()
+            ->findChild<QLineEdit *>(QStringLiteral("Kod"))
+            ->setText(QStringLiteral("47R"));
         return QTest::qWaitForWindowExposed(form.markingsWindow());
     });
     QTest::newRow("markings_use_focused") << "markings" << Scenario([](TForm1 &form, TForm2 &) {
         form.showMarkingsWindow();
         MarkingsWindow *markings = form.markingsWindow();
-        markings->Kod->setText(QStringLiteral("4K7J"));
-        return QTest::qWaitForWindowExposed(markings)
-            && waitForPaint(markings, [&] { markings->readingRows[0].use->setFocus(); });
+        markings->findChild<QLineEdit *>(QStringLiteral("Kod"))->setText(QStringLiteral("4K7J"));
+        return QTest::qWaitForWindowExposed(markings) && waitForPaint(markings, [&] {
+            markings->findChild<QWidget *>(QStringLiteral("Use1"))->setFocus();
+        });
     });
     QTest::newRow("markings_no_reading") << "markings" << Scenario([](TForm1 &form, TForm2 &) {
         form.Opor->setText(QStringLiteral("abc"));
         form.showMarkingsWindow();
-        form.markingsWindow()->Kod->setText(QStringLiteral("zz9"));
+        form.markingsWindow()
+            ->findChild<QLineEdit *>(QStringLiteral("Kod"))
+            ->setText(QStringLiteral("zz9"));
         return QTest::qWaitForWindowExposed(form.markingsWindow());
     });
     QTest::newRow("resistor_menu_alt_r_six_bands")

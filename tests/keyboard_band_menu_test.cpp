@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
@@ -17,10 +18,11 @@
 
 namespace {
 
-// A row's keys, in the order a keyboard reports them: "+K" presses K, "-K" releases it, "*K"
-// is an auto-repeated press of K (held), "~" lets everything queued so far run (a pause
-// between keys) and "Click" clicks the window outside the menus. K is Alt, a digit, a
-// capital letter, Down, Return or Esc.
+// A row's keys, in the order a keyboard reports them, each at a later time than the one before:
+// "+K" presses K, "-K" releases it, "*K" is an auto-repeated press of K (held) as Qt marks it,
+// "=K" the same as X11 may report it unmarked, a release and a press of K at one time, "~"
+// lets everything queued so far run (a pause between keys) and "Click" clicks the window
+// outside the menus. K is Alt, a digit, a capital letter, Down, Return or Esc.
 using KeyScript = QString;
 
 int qtKey(const QString &name)
@@ -64,12 +66,15 @@ private slots:
     void laterKeysActOnTheMenu();
     void accessKeysOfTheOpenMenu_data();
     void accessKeysOfTheOpenMenu();
+    void theSameChordAgainReopensTheMenu_data();
+    void theSameChordAgainReopensTheMenu();
 
 private:
     void play(const KeyScript &script);
     void compareOpenMenu(int band);
 
     std::unique_ptr<TForm1> m_form;
+    ulong m_time = 0; // of the last key sent, in milliseconds
 };
 
 void KeyboardBandMenuTest::init()
@@ -108,10 +113,16 @@ void KeyboardBandMenuTest::play(const KeyScript &script)
         const bool printable
             = (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
         const QString text = printable ? step.mid(1).toLower() : QString();
-        QWindow *window = QGuiApplication::focusWindow();
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
-            window ? window : m_form->windowHandle(), press ? QEvent::KeyPress : QEvent::KeyRelease,
-            key, modifiers, text, step.startsWith(QLatin1Char('*')));
+        const auto send = [&](QEvent::Type type, bool autoRepeat) {
+            QWindow *window = QGuiApplication::focusWindow();
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                window ? window : m_form->windowHandle(), m_time, type, key, modifiers, text,
+                autoRepeat);
+        };
+        m_time += 10;
+        if (step.startsWith(QLatin1Char('=')))
+            send(QEvent::KeyRelease, false);
+        send(press ? QEvent::KeyPress : QEvent::KeyRelease, step.startsWith(QLatin1Char('*')));
     }
     runQueued();
 }
@@ -234,6 +245,32 @@ void KeyboardBandMenuTest::accessKeysOfTheOpenMenu()
     QVERIFY(!m_form->ResistorMenu || !m_form->ResistorMenu->isVisible());
     compareOpenMenu(openBand);
     CompareBands(*m_form, bands);
+}
+
+void KeyboardBandMenuTest::theSameChordAgainReopensTheMenu_data()
+{
+    QTest::addColumn<KeyScript>("keys");
+    QTest::addColumn<int>("showings"); // of band 3's menu
+    // A second press of 3, Alt held or not, is a new Alt+3: the menu closes and opens again.
+    QTest::newRow("alt_held_3_again") << "+Alt +3 -3 +3 -3 -Alt" << 2;
+    QTest::newRow("alt_released_3_again") << "+Alt +3 -3 -Alt +Alt +3 -3 -Alt" << 2;
+    // A held 3 repeats, whether Qt marks the repeat or X11 reports it as a release and a press
+    // at one time: the menu stays as it opened.
+    QTest::newRow("held_repeat_marked") << "+Alt +3 *3 *3 -3 -Alt" << 1;
+    QTest::newRow("held_repeat_as_x11_sends_it") << "+Alt +3 =3 =3 -3 -Alt" << 1;
+}
+
+void KeyboardBandMenuTest::theSameChordAgainReopensTheMenu()
+{
+    QFETCH(KeyScript, keys);
+    QFETCH(int, showings);
+
+    QSignalSpy shown(m_form->bandMenu(3), &QMenu::aboutToShow);
+    play(keys);
+    compareOpenMenu(3);
+    QCOMPARE(shown.count(), showings);
+    QMenu *menu = m_form->bandMenu(3);
+    QCOMPARE(menu->activeAction(), menu->actions().constFirst());
 }
 
 QTEST_MAIN(KeyboardBandMenuTest)

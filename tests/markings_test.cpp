@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ReadMarking and MarkingsOf: every format read and written, with its edges (01 and 96, Z and
 // F, the power 7 and the refused 8 and 9, leading zeros, 15 and 16 digits, the two readings of
-// "NNR", M and m, blanks, foreign bytes); OhmsWithUnit.
+// "NNR", M and m, blanks, foreign bytes); the markings of the fields and what a reading types
+// into them; OhmsWithUnit.
 #include "model/markings.h"
+
+#include "model/conversion_error.h"
 
 #include <gtest/gtest.h>
 
@@ -335,6 +338,65 @@ TEST(MarkingsRoundTrip, EveryEia96CodeIsWrittenBackAsRead)
             EXPECT_EQ(MarkingsOf(readings.front().ohms, "").eia96, code);
         }
     }
+}
+
+// The markings of the fields as the window shows them: Opor read as the field reads it, and why
+// there is none.
+struct FieldsCase
+{
+    const char *name;
+    const char *opor;
+    const char *tol;
+    Markings markings;
+    const char *none;
+};
+
+const FieldsCase kFieldsCases[] = {
+    {"number_with_tolerance", "4700", "+- 5% J", {"4K7J", "472", "4701", ""}, ""},
+    {"rkm_code_typed", "4K7", "", {"4K7", "472", "4701", ""}, ""},
+    {"comma_decimal", "49,9", "", {"49R9", "", "49R9", "68X"}, ""},
+    {"zero", "0", "+- 5% J", {"0R0", "000", "0000", ""}, ""},
+    {"negative", "-47", "", {}, "Wartość ujemna nie ma oznaczeń."},
+    {"below_every_code", "0,0001", "", {}, "Ta wartość nie ma żadnego z tych oznaczeń."},
+    {"past_every_code", "1E16", "", {}, "Ta wartość nie ma żadnego z tych oznaczeń."},
+};
+
+class MarkingsOfFieldsTable : public testing::TestWithParam<FieldsCase>
+{
+};
+
+TEST_P(MarkingsOfFieldsTable, ReadsOporAndSaysWhyThereIsNone)
+{
+    const FieldMarkings fields = MarkingsOfFields(GetParam().opor, GetParam().tol, U',');
+    EXPECT_EQ(fields.markings, GetParam().markings);
+    EXPECT_EQ(fields.none, GetParam().none);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, MarkingsOfFieldsTable, testing::ValuesIn(kFieldsCases),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST(MarkingsOfFields, ATextThatIsNoResistanceGivesTheFieldsError)
+{
+    for (const char *opor : {"abc", "", "4K7J"}) {
+        try {
+            MarkingsOfFields(opor, "", U',');
+            ADD_FAILURE() << "no error for '" << opor << "'";
+        } catch (const ConversionError &e) {
+            EXPECT_EQ(
+                e.message(), "'" + std::string(opor) + "' is not a valid floating point value");
+        }
+    }
+}
+
+// What "Użyj" and "uzyj" type: the value as the field writes numbers, the stated tolerance.
+TEST(TextsOfReading, WritesTheValueWithTheSeparatorAndKeepsTheTolerance)
+{
+    const ReadingTexts eia = TextsOfReading({3.01L, "+- 1% F", Kind::Eia96}, U',');
+    EXPECT_EQ(eia.opor, "3,01");
+    EXPECT_EQ(eia.tol, "+- 1% F");
+    const ReadingTexts rkm = TextsOfReading({4700.0L, "", Kind::Rkm}, U'.');
+    EXPECT_EQ(rkm.opor, "4700");
+    EXPECT_EQ(rkm.tol, "");
 }
 
 struct UnitCase

@@ -26,13 +26,36 @@
 
 namespace {
 
+// A control of the window by its object name.
+template<class T = QWidget> T *control(const QWidget *window, const QString &name)
+{
+    return window->findChild<T *>(name);
+}
+
+// The controls of reading row `row` (from 1) and of marking row `row`.
+TGradButton *useButton(const QWidget *window, int row)
+{
+    return control<TGradButton>(window, QStringLiteral("Use%1").arg(row));
+}
+QLabel *readingLabel(const QWidget *window, const char *column, int row)
+{
+    return control<QLabel>(window, QStringLiteral("%1%2").arg(QLatin1String(column)).arg(row));
+}
+QLineEdit *markingField(const QWidget *window, int row)
+{
+    return control<QLineEdit>(window, QStringLiteral("Marking%1").arg(row));
+}
+
 // The readings shown, one "value|tolerance|kind" per visible row.
 QStringList shownReadings(const MarkingsWindow &window)
 {
     QStringList rows;
-    for (const MarkingsWindow::ReadingRow &row : window.readingRows) {
-        if (row.use->isVisible())
-            rows << row.value->text() + u'|' + row.tolerance->text() + u'|' + row.kind->text();
+    for (int row = 1; row <= int(kMaxReadings); ++row) {
+        if (useButton(&window, row)->isVisible()) {
+            rows << readingLabel(&window, "Value", row)->text() + u'|'
+                    + readingLabel(&window, "Tolerance", row)->text() + u'|'
+                    + readingLabel(&window, "Kind", row)->text();
+        }
     }
     return rows;
 }
@@ -41,8 +64,8 @@ QStringList shownReadings(const MarkingsWindow &window)
 QString shownMarkings(const MarkingsWindow &window)
 {
     QStringList texts;
-    for (const MarkingsWindow::MarkingRow &row : window.markingRows)
-        texts << row.marking->text();
+    for (int row = 1; row <= 4; ++row)
+        texts << markingField(&window, row)->text();
     return texts.join(u'|');
 }
 
@@ -122,6 +145,8 @@ private:
     // Opens the window with Alt+S from Opor and waits until it is active.
     bool openByKey();
     MarkingsWindow *window() const { return m_form->markingsWindow(); }
+    QLineEdit *kod() const { return control<QLineEdit>(window(), QStringLiteral("Kod")); }
+    QLabel *message() const { return control<QLabel>(window(), QStringLiteral("Message")); }
     // Types `code` into Kod as the user does.
     void typeCode(const QString &code);
 
@@ -160,13 +185,13 @@ bool MarkingsWindowTest::openByKey()
 
 void MarkingsWindowTest::typeCode(const QString &code)
 {
-    window()->Kod->selectAll();
+    kod()->selectAll();
     if (code.isEmpty())
-        QTest::keyClick(window()->Kod, Qt::Key_Delete);
+        QTest::keyClick(kod(), Qt::Key_Delete);
     else if (code.toLatin1() != code.toUtf8())
-        window()->Kod->setText(code); // keys are simulated for ASCII only
+        kod()->setText(code); // keys are simulated for ASCII only
     else
-        QTest::keyClicks(window()->Kod, code);
+        QTest::keyClicks(kod(), code);
 }
 
 void MarkingsWindowTest::startUpMakesNoWindow()
@@ -224,7 +249,7 @@ void MarkingsWindowTest::openingWays()
     }
     QTRY_VERIFY(window() && window()->isVisible());
     QVERIFY(waitUntilActive(window()));
-    QTRY_COMPARE(QApplication::focusWidget(), window()->Kod);
+    QTRY_COMPARE(QApplication::focusWidget(), kod());
     QCOMPARE(window()->windowTitle(), QStringLiteral("Oznaczenia SMD i RKM"));
     QCOMPARE(m_form->bandCount(), 4);
     QCOMPARE(m_form->Opor->text(), QStringLiteral("0"));
@@ -249,15 +274,18 @@ void MarkingsWindowTest::oneWindowKeptAcrossHiding()
     for (QWidget *window : QApplication::topLevelWidgets())
         windows += qobject_cast<MarkingsWindow *>(window) != nullptr;
     QCOMPARE(windows, 1);
-    QCOMPARE(first->Kod->text(), QStringLiteral("47R"));
+    QCOMPARE(
+        control<QLineEdit>(first.data(), QStringLiteral("Kod"))->text(), QStringLiteral("47R"));
     QCOMPARE(shownReadings(*first),
         QStringList({QStringLiteral("47 Ω||RKM"), QStringLiteral("3,01 Ω|+- 1% F|EIA-96")}));
-    QTRY_COMPARE(QApplication::focusWidget(), first->Kod);
+    QTRY_COMPARE(
+        QApplication::focusWidget(), control<QLineEdit>(first.data(), QStringLiteral("Kod")));
     // The code is selected, so the next one typed replaces it.
-    QCOMPARE(first->Kod->selectedText(), QStringLiteral("47R"));
+    QCOMPARE(control<QLineEdit>(first.data(), QStringLiteral("Kod"))->selectedText(),
+        QStringLiteral("47R"));
 
     // Its own button hides it as Esc does.
-    QTest::mouseClick(first->CloseButton, Qt::LeftButton);
+    QTest::mouseClick(control(first.data(), QStringLiteral("CloseButton")), Qt::LeftButton);
     QVERIFY(!first->isVisible());
     QVERIFY(waitUntilActive(m_form.get()));
 }
@@ -287,14 +315,16 @@ void MarkingsWindowTest::windowProperties()
     QCOMPARE(shown->palette().color(QPalette::Window).rgb(), qRgb(0xDF, 0xDF, 0xDF));
     QVERIFY(!shown->testAttribute(Qt::WA_QuitOnClose));
     // The panels are the main window's strips: beige to tan from the left, a single border.
-    for (TGradPan *panel : {shown->CodePanel, shown->ReadingsPanel, shown->MarkingsPanel}) {
+    for (const char *name : {"CodePanel", "ReadingsPanel", "MarkingsPanel"}) {
+        const TGradPan *panel = control<TGradPan>(shown, QLatin1String(name));
         QCOMPARE(panel->BackGroundEffect(), TGradPan::bdRight);
         QCOMPARE(panel->ColorStart(), TColor(0xA6CAF0));
         QCOMPARE(panel->ColorEnd(), TColor(0x63A0E4));
         QCOMPARE(panel->BorderStyle(), TPanel::bsSingle);
     }
     // The buttons are the about window's.
-    for (TGradButton *button : {shown->readingRows[0].use, shown->CloseButton}) {
+    for (const TGradButton *button :
+        {useButton(shown, 1), control<TGradButton>(shown, QStringLiteral("CloseButton"))}) {
         QCOMPARE(button->GradColor(), TColor(0xC0C0C0));
         QCOMPARE(button->FaceColor(), TColor(0x9D9D9D));
         QCOMPARE(button->ShadowColor(), TColor(0x919191));
@@ -336,28 +366,29 @@ void MarkingsWindowTest::longestTextsFit()
     m_form->showMarkingsWindow();
     typeCode(code);
     const MarkingsWindow &shown = *window();
-    for (const MarkingsWindow::ReadingRow &row : shown.readingRows) {
-        if (!row.use->isVisible())
+    for (int row = 1; row <= int(kMaxReadings); ++row) {
+        if (!useButton(&shown, row)->isVisible())
             continue;
-        for (QLabel *label : {row.value, row.tolerance, row.kind}) {
+        for (const char *column : {"Value", "Tolerance", "Kind"}) {
+            const QLabel *label = readingLabel(&shown, column, row);
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                 qPrintable(label->text()));
             QVERIFY(!label->text().contains(u'…'));
         }
     }
-    if (shown.Message->isVisible()) {
-        const QRect needed = shown.Message->fontMetrics().boundingRect(shown.Message->rect(),
-            Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, shown.Message->text());
-        QVERIFY2(shown.Message->rect().contains(needed), qPrintable(shown.Message->text()));
+    if (message()->isVisible()) {
+        const QRect needed = message()->fontMetrics().boundingRect(
+            message()->rect(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, message()->text());
+        QVERIFY2(message()->rect().contains(needed), qPrintable(message()->text()));
     }
-    for (const MarkingsWindow::MarkingRow &row : shown.markingRows) {
-        QVERIFY2(row.marking->fontMetrics().horizontalAdvance(row.marking->text())
-                < row.marking->width() - 4,
-            qPrintable(row.marking->text()));
+    for (int row = 1; row <= 4; ++row) {
+        const QLineEdit *marking = markingField(&shown, row);
+        QVERIFY2(marking->fontMetrics().horizontalAdvance(marking->text()) < marking->width() - 4,
+            qPrintable(marking->text()));
     }
-    QVERIFY2(shown.Reason->fontMetrics().horizontalAdvance(shown.Reason->text())
-            <= shown.Reason->width(),
-        qPrintable(shown.Reason->text()));
+    const QLabel *reason = control<QLabel>(&shown, QStringLiteral("Reason"));
+    QVERIFY2(reason->fontMetrics().horizontalAdvance(reason->text()) <= reason->width(),
+        qPrintable(reason->text()));
 }
 
 void MarkingsWindowTest::readings_data()
@@ -385,7 +416,7 @@ void MarkingsWindowTest::readings()
     QVERIFY(openByKey());
     typeCode(code);
     QCOMPARE(shownReadings(*window()), rows);
-    QVERIFY(!window()->Message->isVisible());
+    QVERIFY(!message()->isVisible());
     // Reading changes nothing in the main window.
     QCOMPARE(m_form->Opor->text(), QStringLiteral("0"));
     QCOMPARE(m_form->Tol->currentText(), QString());
@@ -427,11 +458,11 @@ void MarkingsWindowTest::noReading()
     typeCode(QStringLiteral("47R"));
     typeCode(code);
     QCOMPARE(shownReadings(*window()), QStringList());
-    QVERIFY(window()->Message->isVisible());
-    QCOMPARE(window()->Message->text(), message);
+    QVERIFY(this->message()->isVisible());
+    QCOMPARE(this->message()->text(), message);
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(QApplication::focusWidget(), window()->Kod);
-    QTest::keyClick(window()->Kod, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), kod());
+    QTest::keyClick(kod(), Qt::Key_Return);
     QCOMPARE(m_form->Opor->text(), QStringLiteral("0"));
 }
 
@@ -497,14 +528,14 @@ void MarkingsWindowTest::useReading()
     typeCode(code);
     const int row = how.back().digitValue() - 1; // 0 or 1; -1 for Enter
     if (how.startsWith(QLatin1String("alt")))
-        QTest::keyClick(window()->Kod, Qt::Key(Qt::Key_0 + row + 1), Qt::AltModifier);
+        QTest::keyClick(kod(), Qt::Key(Qt::Key_0 + row + 1), Qt::AltModifier);
     else if (how.startsWith(QLatin1String("click")))
-        QTest::mouseClick(window()->readingRows[std::size_t(row)].use, Qt::LeftButton);
+        QTest::mouseClick(useButton(window(), row + 1), Qt::LeftButton);
     else if (how == QLatin1String("enter"))
-        QTest::keyClick(window()->Kod, Qt::Key_Return);
+        QTest::keyClick(kod(), Qt::Key_Return);
     else {
-        QTest::keyClick(window()->Kod, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), window()->readingRows[std::size_t(row)].use);
+        QTest::keyClick(kod(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), useButton(window(), row + 1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     }
     QTRY_COMPARE(m_form->Opor->text(), opor);
@@ -524,8 +555,8 @@ void MarkingsWindowTest::useWithoutSuchReadingChangesNothing()
     m_form->Opor->setText(QStringLiteral("123"));
     QVERIFY(openByKey());
     typeCode(QStringLiteral("4K7"));
-    QVERIFY(!window()->readingRows[1].use->isVisible());
-    QTest::keyClick(window()->Kod, Qt::Key_2, Qt::AltModifier);
+    QVERIFY(!useButton(window(), 2)->isVisible());
+    QTest::keyClick(kod(), Qt::Key_2, Qt::AltModifier);
     window()->useReading(1);
     window()->useReading(-1);
     QCoreApplication::processEvents();
@@ -630,7 +661,7 @@ void MarkingsWindowTest::markingsOfOpor()
     else
         QTest::keyClicks(m_form->Opor, opor);
     QCOMPARE(shownMarkings(*window()), markings);
-    QCOMPARE(window()->Reason->text(), reason);
+    QCOMPARE(control<QLabel>(window(), QStringLiteral("Reason"))->text(), reason);
     // What is shown is only read: Opor keeps its text as typed.
     QCOMPARE(m_form->Opor->text(), opor);
 }
@@ -659,8 +690,8 @@ void MarkingsWindowTest::markingCanBeCopied()
     m_form->Tol->setEditText(QStringLiteral("+- 5% J"));
     QVERIFY(openByKey());
     typeCode(QStringLiteral("zz")); // no "Użyj" between Kod and the markings
-    QTest::keyClick(window()->Kod, Qt::Key_Tab);
-    QLineEdit *rkm = window()->markingRows[0].marking;
+    QTest::keyClick(kod(), Qt::Key_Tab);
+    QLineEdit *rkm = markingField(window(), 1);
     QCOMPARE(QApplication::focusWidget(), rkm);
     QVERIFY(rkm->isReadOnly());
     QCOMPARE(rkm->selectedText(), QStringLiteral("4K7J"));
@@ -759,38 +790,38 @@ void MarkingsWindowTest::screenReader()
     QVERIFY(openByKey());
     MarkingsWindow &shown = *window();
     typeCode(QStringLiteral("47R"));
-    QCOMPARE(accessibleName(shown.readingRows[0].use), QStringLiteral("47 Ω, RKM, Użyj"));
-    QCOMPARE(
-        accessibleName(shown.readingRows[1].use), QStringLiteral("3,01 Ω, +- 1% F, EIA-96, Użyj"));
-    QAccessibleInterface *use = QAccessible::queryAccessibleInterface(shown.readingRows[0].use);
+    QCOMPARE(accessibleName(useButton(&shown, 1)), QStringLiteral("47 Ω, RKM, Użyj"));
+    QCOMPARE(accessibleName(useButton(&shown, 2)), QStringLiteral("3,01 Ω, +- 1% F, EIA-96, Użyj"));
+    QAccessibleInterface *use = QAccessible::queryAccessibleInterface(useButton(&shown, 1));
     QCOMPARE(use->role(), QAccessible::Button);
     QVERIFY(use->actionInterface());
-    QCOMPARE(accessibleName(shown.Kod), QStringLiteral("Kod"));
+    QCOMPARE(accessibleName(kod()), QStringLiteral("Kod"));
 
     const QStringList names = {"RKM: 4K7J", "3 cyfry: 472", "4 cyfry: 4701", "EIA-96: brak"};
-    for (std::size_t i = 0; i < shown.markingRows.size(); ++i)
-        QCOMPARE(accessibleName(shown.markingRows[i].marking), names[qsizetype(i)]);
+    for (int row = 1; row <= 4; ++row)
+        QCOMPARE(accessibleName(markingField(&shown, row)), names[row - 1]);
 
     // Every change of the readings is announced, the new ones as one sentence.
-    const QList<NameChange> changes = nameChangesOf(shown.ReadingsPanel);
+    const QList<NameChange> changes
+        = nameChangesOf(control(&shown, QStringLiteral("ReadingsPanel")));
     QVERIFY(!changes.isEmpty());
     QCOMPARE(
         changes.constLast().name, QStringLiteral("Odczyty: 47 Ω, RKM; 3,01 Ω, +- 1% F, EIA-96"));
     g_nameChanges.clear();
-    QTest::keyClick(shown.Kod, Qt::Key_X);
-    QCOMPARE(nameChangesOf(shown.ReadingsPanel).size(), 1);
-    QCOMPARE(nameChangesOf(shown.ReadingsPanel).constLast().name,
+    QTest::keyClick(kod(), Qt::Key_X);
+    QCOMPARE(nameChangesOf(control(&shown, QStringLiteral("ReadingsPanel"))).size(), 1);
+    QCOMPARE(nameChangesOf(control(&shown, QStringLiteral("ReadingsPanel"))).constLast().name,
         QStringLiteral("Nieznany kod '47Rx': oczekiwany kod RKM (4K7), EIA-96 (01C) albo 3 lub 4 "
                        "cyfry (472, 4701)."));
-    QCOMPARE(QAccessible::queryAccessibleInterface(shown.Kod)->text(QAccessible::Description),
-        nameChangesOf(shown.ReadingsPanel).constLast().name);
+    QCOMPARE(QAccessible::queryAccessibleInterface(kod())->text(QAccessible::Description),
+        nameChangesOf(control(&shown, QStringLiteral("ReadingsPanel"))).constLast().name);
 
     // A marking that changes is renamed.
     g_nameChanges.clear();
     m_form->Tol->setEditText(QString());
-    QCOMPARE(accessibleName(shown.markingRows[0].marking), QStringLiteral("RKM: 4K7"));
-    QVERIFY(!nameChangesOf(shown.markingRows[0].marking).isEmpty());
-    QVERIFY(nameChangesOf(shown.markingRows[1].marking).isEmpty());
+    QCOMPARE(accessibleName(markingField(&shown, 1)), QStringLiteral("RKM: 4K7"));
+    QVERIFY(!nameChangesOf(markingField(&shown, 1)).isEmpty());
+    QVERIFY(nameChangesOf(markingField(&shown, 2)).isEmpty());
 }
 
 int main(int argc, char *argv[])

@@ -4,23 +4,18 @@
 // the pictures Image1..Image5, the etched lines Bevel1 and Bevel2 and the labels Label1..Label8.
 #include "app/about/about_window.h"
 
-#include "app/etched_line.h"
 #include "app/fonts.h"
-#include "app/window_hints.h"
-#include "components/accessibility.h"
+#include "app/window_kit.h"
 #include "components/grad_button.h"
 #include "components/tcolor_qt.h"
 
 #include <QAccessibleWidget>
-#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QShortcut>
-#include <QShowEvent>
 #include <QUrl>
 
 #include <utility>
@@ -28,8 +23,6 @@
 TForm2 *Form2 = nullptr;
 
 namespace {
-
-constexpr TColor kWindowColor = 0xDFDFDF;
 
 // Where the three links lead.
 const QString kContactTarget = QStringLiteral("mailto:kontakt@example.org");
@@ -135,10 +128,9 @@ QAccessibleInterface *linkFactory(const QString &className, QObject *object)
     return nullptr;
 }
 
-// The links' factory and the components' one (GradButton1), once per program.
-void installAccessibility()
+// The links' factory, once per program.
+void installLinkAccessibility()
 {
-    InstallComponentAccessibility();
     static const bool linksReadable = [] {
         QAccessible::installFactory(linkFactory);
         return true;
@@ -185,128 +177,94 @@ QImage loadPicture(const QString &path, bool transparent)
     return image;
 }
 
-QLabel *addPicture(
-    QWidget *parent, const char *name, QPoint at, const QString &path, bool transparent)
+QLabel *addPicture(QWidget *parent, const char *name, const QString &path, bool transparent)
 {
     auto *picture = new PictureLabel(parent);
     picture->setObjectName(QLatin1String(name));
-    const QPixmap pixmap = QPixmap::fromImage(loadPicture(path, transparent));
-    picture->setPixmap(pixmap);
+    picture->setPixmap(QPixmap::fromImage(loadPicture(path, transparent)));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setGeometry(QRect(at, pixmap.size()));
     return picture;
 }
 
-// Plain one-line labels size themselves to their text and fill it with the window colour.
-void placeLabel(QLabel *label, const char *name, QPoint at, const QFont &font)
+// The texts fill their line with the window colour.
+QLabel *addText(QWidget *parent, const char *name, const QString &text, const QFont &font)
 {
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
+    QLabel *label = AddLabel(parent, name, text, font);
     label->setAutoFillBackground(true);
-    label->setContentsMargins(0, 0, 0, 0);
-    label->adjustSize();
-    label->move(at);
-}
-
-QLabel *addLabel(
-    QWidget *parent, const char *name, QPoint at, const QString &text, const QFont &font)
-{
-    auto *label = new QLabel(text, parent);
-    placeLabel(label, name, at, font);
     return label;
 }
 
-QLabel *addLink(QWidget *parent, const char *name, QPoint at, const QString &text,
-    const QString &target, std::function<void()> onClick)
+QLabel *addLink(QWidget *parent, const char *name, const QString &text, const QString &target,
+    std::function<void()> onClick)
 {
     auto *label = new LinkLabel(text, target, parent, std::move(onClick));
+    DressLabel(label, name, DesignFont(QStringLiteral("Verdana"), 11, false, true));
+    label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ToQColor(clBlue));
     label->setPalette(palette);
     label->setCursor(Qt::PointingHandCursor);
-    placeLabel(label, name, at, DesignFont(QStringLiteral("Verdana"), 11, false, true));
     return label;
-}
-
-QWidget *addBevel(QWidget *parent, const char *name, const QRect &bounds)
-{
-    auto *bevel = new EtchedLine(parent);
-    bevel->setObjectName(QLatin1String(name));
-    bevel->setGeometry(bounds);
-    return bevel;
 }
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TForm2::TForm2(QWidget *owner)
+    : ToolWindow(owner, {"Form2", "O Programie...", {246, 242}, {}, QPoint(200, 108)})
     , m_opener([](const QString &target) { QDesktopServices::openUrl(QUrl(target)); })
 {
-    // First of all: with a screen reader running, each control's accessible interface is made
-    // and kept as soon as the control is created, and a factory installed later never sees it.
-    installAccessibility();
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("O Programie..."));
-    setFixedSize(246, 242);
-    PlaceWindow(this, {200, 108});
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, ToQColor(kWindowColor));
-    windowPalette.setColor(QPalette::WindowText, ToQColor(clWindowText));
-    setPalette(windowPalette);
-    setAutoFillBackground(true);
-    const QFont windowFont = DesignFont(QStringLiteral("Verdana"), 11);
-    setFont(windowFont);
-    // The main window alone decides when the program ends, whether or not this one is shown.
-    setAttribute(Qt::WA_QuitOnClose, false);
+    // Before any link exists: a screen reader's interface of a link is made as it is created.
+    installLinkAccessibility();
+    const QFont windowFont = font();
 
-    GradButton1 = new TGradButton(this);
-    GradButton1->setObjectName(QStringLiteral("GradButton1"));
-    GradButton1->setGeometry(58, 206, 121, 30);
-    GradButton1->setText(QStringLiteral("Zamknij"));
-    GradButton1->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
-    GradButton1->setFontColor(clBlack);
-    GradButton1->setFlat(true);
-    GradButton1->setGradColor(clSilver);
-    GradButton1->setFaceColor(0x9D9D9D);
-    GradButton1->setShadowColor(0x919191);
+    GradButton1 = AddButton(this, "GradButton1", QStringLiteral("Zamknij"));
     connect(GradButton1, &TGradButton::clicked, this, &TForm2::GradButton1Click);
-
-    Image1 = addPicture(this, "Image1", {14, 8}, QStringLiteral(":/pictures/emblem.gif"), true);
-    Image2 = addPicture(this, "Image2", {80, 8}, QStringLiteral(":/pictures/word_mark.gif"), true);
-    Bevel1 = addBevel(this, "Bevel1", {16, 88, 209, 17});
-    Label1 = addLabel(
-        this, "Label1", {16, 96}, QStringLiteral("Programowanie i grafika: "), windowFont);
-
-    // Label2 and Label7 are placed once Label6, which stands before them, has its width.
-    Label2 = addLabel(this, "Label2", {0, 112}, QStringLiteral("Pasmik"),
-        DesignFont(QStringLiteral("Verdana"), 11, true));
-    Image3
-        = addPicture(this, "Image3", {16, 129}, QStringLiteral(":/pictures/envelope.gif"), false);
-    Label3 = addLink(this, "Label3", {34, 128}, QStringLiteral("kontakt@example.org"),
-        kContactTarget, [this] { Label3Click(); });
-    Image4
-        = addPicture(this, "Image4", {16, 145}, QStringLiteral(":/pictures/envelope.gif"), false);
-    Label4 = addLink(this, "Label4", {34, 144}, QStringLiteral("pomoc@example.org"), kHelpTarget,
+    Image1 = addPicture(this, "Image1", QStringLiteral(":/pictures/emblem.gif"), true);
+    Image2 = addPicture(this, "Image2", QStringLiteral(":/pictures/word_mark.gif"), true);
+    Bevel1 = AddBevel(this, "Bevel1");
+    Label1 = addText(this, "Label1", QStringLiteral("Programowanie i grafika: "), windowFont);
+    Label2 = addText(
+        this, "Label2", QStringLiteral("Pasmik"), DesignFont(QStringLiteral("Verdana"), 11, true));
+    Image3 = addPicture(this, "Image3", QStringLiteral(":/pictures/envelope.gif"), false);
+    Label3 = addLink(this, "Label3", QStringLiteral("kontakt@example.org"), kContactTarget,
+        [this] { Label3Click(); });
+    Image4 = addPicture(this, "Image4", QStringLiteral(":/pictures/envelope.gif"), false);
+    Label4 = addLink(this, "Label4", QStringLiteral("pomoc@example.org"), kHelpTarget,
         [this] { Label4Click(); });
-    Bevel2 = addBevel(this, "Bevel2", {16, 168, 209, 17});
-    Label5 = addLink(this, "Label5", {34, 178}, QStringLiteral("https://www.example.org/pasmik"),
-        kWebTarget, [this] { Label5Click(); });
-    Image5 = addPicture(this, "Image5", {14, 177}, QStringLiteral(":/pictures/globe.gif"), true);
-    Label6 = addLabel(this, "Label6", {16, 112}, QStringLiteral("Zespół \""), windowFont);
-    Label7 = addLabel(this, "Label7", {0, 112}, QStringLiteral("\" i współtwórcy"), windowFont);
-    // The licence notice must stay within its line of 203 x 12 pixels.
-    Label8 = addLabel(this, "Label8", {19, 72},
-        QStringLiteral("© 2026 Pasmik. Wolny program (GNU GPL)"),
+    Bevel2 = AddBevel(this, "Bevel2");
+    Label5 = addLink(this, "Label5", QStringLiteral("https://www.example.org/pasmik"), kWebTarget,
+        [this] { Label5Click(); });
+    Image5 = addPicture(this, "Image5", QStringLiteral(":/pictures/globe.gif"), true);
+    Label6 = addText(this, "Label6", QStringLiteral("Zespół \""), windowFont);
+    Label7 = addText(this, "Label7", QStringLiteral("\" i współtwórcy"), windowFont);
+    Label8 = addText(this, "Label8", QStringLiteral("© 2026 Pasmik. Wolny program (GNU GPL)"),
         DesignFont(QStringLiteral("Verdana"), 9));
 
+    // The pictures and texts stand at their top-left corners, in their own sizes. The licence
+    // notice must stay within its line of 203 x 12 pixels. Label2 and Label7 follow Label6 on
+    // its line once it has its width.
+    const ControlPlacement placements[] = {
+        {GradButton1, {58, 206, 121, 30}},
+        {Image1, {14, 8, 0, 0}},
+        {Image2, {80, 8, 0, 0}},
+        {Bevel1, {16, 88, 209, 17}},
+        {Label1, {16, 96, 0, 0}},
+        {Image3, {16, 129, 0, 0}},
+        {Label3, {34, 128, 0, 0}},
+        {Image4, {16, 145, 0, 0}},
+        {Label4, {34, 144, 0, 0}},
+        {Bevel2, {16, 168, 209, 17}},
+        {Label5, {34, 178, 0, 0}},
+        {Image5, {14, 177, 0, 0}},
+        {Label6, {16, 112, 0, 0}},
+        {Label2, {0, 112, 0, 0}},
+        {Label7, {0, 112, 0, 0}},
+        {Label8, {19, 72, 0, 0}},
+    };
+    PlaceControls(placements);
     // The author line leaves 1 px after the first name and 2 px after the nickname.
     Label2->move(Label6->x() + Label6->width() + 1, Label2->y());
     Label7->move(Label2->x() + Label2->width() + 2, Label7->y());
-
-    // Esc puts the window away as its button does.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &TForm2::GradButton1Click);
 }
 
 TForm2::~TForm2()
@@ -315,18 +273,16 @@ TForm2::~TForm2()
         Form2 = nullptr;
 }
 
-TForm2 *ensureForm2()
+TForm2 *ensureForm2(QWidget *owner)
 {
     if (!Form2)
-        Form2 = new TForm2;
+        Form2 = new TForm2(owner);
     return Form2;
 }
 
 void TForm2::Show()
 {
-    show();
-    raise();
-    activateWindow();
+    showActivated();
 }
 
 void TForm2::setOpener(Opener opener)
@@ -336,7 +292,7 @@ void TForm2::setOpener(Opener opener)
 
 void TForm2::GradButton1Click()
 {
-    hide();
+    putAway();
 }
 
 void TForm2::Label3Click()
@@ -352,20 +308,6 @@ void TForm2::Label4Click()
 void TForm2::Label5Click()
 {
     open(kWebTarget);
-}
-
-void TForm2::showEvent(QShowEvent *event)
-{
-    // A tool window with a title only: no system menu, no minimise, maximise or close.
-    RequestTitleBar(this, {});
-    QWidget::showEvent(event);
-}
-
-// A close request from the desktop only hides the window; it lives as long as the program.
-void TForm2::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    hide();
 }
 
 void TForm2::open(const QString &target) const

@@ -4,15 +4,16 @@
 // Label1..Label8, Bevel1, Bevel2 and the handlers GradButton1Click, Label3Click..Label5Click.
 #pragma once
 
+#include "app/tool_window.h"
+
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 
 class QLabel;
 class TGradButton;
 
-class TForm2 : public QWidget
+class TForm2 : public ToolWindow
 {
     Q_OBJECT
 
@@ -20,7 +21,8 @@ public:
     // Hands a link target ("mailto:..." or a web address) to the desktop; the result is ignored.
     using Opener = std::function<void(const QString &target)>;
 
-    explicit TForm2(QWidget *parent = nullptr);
+    // `owner`, the main window, gets the activation back when the window goes.
+    explicit TForm2(QWidget *owner = nullptr);
     ~TForm2() override;
 
     // Shows the window without blocking the caller; raises it when already shown.
@@ -33,10 +35,6 @@ public:
     void Label3Click();
     void Label4Click();
     void Label5Click();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void open(const QString &target) const;
@@ -64,6 +62,6 @@ private:
 // The program's about window; its destructor clears it, as TForm1's does Form1.
 extern TForm2 *Form2;
 
-// Form2, built the first time it is asked for: a start-up that never shows the about window
-// then decodes none of its pictures and loads none of its fonts.
-TForm2 *ensureForm2();
+// Form2, built the first time it is asked for, with `owner` as its owner: a start-up that never
+// shows the about window then decodes none of its pictures and loads none of its fonts.
+TForm2 *ensureForm2(QWidget *owner = nullptr);

@@ -20,5 +20,5 @@ void TForm1::showMarkingsWindow()
 {
     if (!m_markings)
         m_markings = new MarkingsWindow(*this);
-    m_markings->Show();
+    m_markings->open();
 }

@@ -4,9 +4,8 @@
 // the main window's Opor and Tol and shows the markings of the resistance in Opor.
 #pragma once
 
+#include "app/tool_window.h"
 #include "model/markings.h"
-
-#include <QWidget>
 
 #include <array>
 #include <vector>
@@ -17,27 +16,27 @@ class TForm1;
 class TGradButton;
 class TGradPan;
 
-class MarkingsWindow : public QWidget
+// Its controls are found by their object names: Kod, Use1, Use2, Value1 .., Tolerance1 ..,
+// Kind1 .., Message, Marking1 .. Marking4, MarkingCaption1 .., Reason, CloseButton and the
+// panels CodePanel, ReadingsPanel and MarkingsPanel.
+class MarkingsWindow : public ToolWindow
 {
     Q_OBJECT
 
 public:
-    // A code has at most two readings ("47R": RKM and EIA-96).
-    static constexpr int kMaxReadings = 2;
-
     // Works on the Opor and Tol of `form` and is deleted with it; built hidden.
     explicit MarkingsWindow(TForm1 &form);
     ~MarkingsWindow() override;
 
-    // Shows the window, or brings it to the front, with the keyboard focus in Kod.
-    void Show();
+    // Shows the window, or brings it to the front, with the keyboard focus in Kod and its code
+    // selected.
+    void open();
 
     // Writes reading `index` (from 0) into Opor and, when it states one, its tolerance into Tol,
     // each as one edit that undo takes back. Nothing happens without such a reading.
     void useReading(int index);
 
-    const std::vector<MarkingReading> &readings() const { return m_readings; }
-
+private:
     // One row of readings: the value with its unit, the tolerance, the kind and its button.
     struct ReadingRow
     {
@@ -53,29 +52,21 @@ public:
         QLineEdit *marking = nullptr;
     };
 
-    TGradPan *CodePanel = nullptr;
-    QLabel *CodeLabel = nullptr;
-    QLineEdit *Kod = nullptr;
-    TGradPan *ReadingsPanel = nullptr;
-    std::array<ReadingRow, kMaxReadings> readingRows;
-    QLabel *Message = nullptr; // the hint or the model's message, in place of the rows
-    QWidget *Bevel1 = nullptr;
-    QLabel *MarkingsCaption = nullptr;
-    TGradPan *MarkingsPanel = nullptr;
-    std::array<MarkingRow, 4> markingRows;
-    QLabel *Reason = nullptr; // why every marking row shows "—"
-    TGradButton *CloseButton = nullptr;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     void readCode();
     void showMarkings();
-    void hideAndGiveBackFocus();
 
     TForm1 &m_form;
+    TGradPan *m_codePanel = nullptr;
+    QLabel *m_codeLabel = nullptr;
+    QLineEdit *m_code = nullptr;
+    TGradPan *m_readingsPanel = nullptr;
+    std::array<ReadingRow, kMaxReadings> m_readingRows;
+    QLabel *m_message = nullptr; // the hint or the model's message, in place of the rows
+    QWidget *m_bevel = nullptr;
+    QLabel *m_markingsCaption = nullptr;
+    TGradPan *m_markingsPanel = nullptr;
+    std::array<MarkingRow, kMarkingFields.size()> m_markingRows;
+    QLabel *m_reason = nullptr; // why every marking row shows "—"
+    TGradButton *m_closeButton = nullptr;
     std::vector<MarkingReading> m_readings;
-    bool m_placed = false;
 };

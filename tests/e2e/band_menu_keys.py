@@ -87,9 +87,17 @@ class PopupWatch:
         except queue.Empty:
             return None
 
-    def drain(self):
-        while self.next(0):
-            pass
+    def settle(self, pinger, timeout=10.0):
+        """Drops every notice up to a marker window that `pinger` maps and unmaps now: what
+        happened before it has been reported, and nothing of it is left to read."""
+        marker = pinger.mark()
+        deadline = time.monotonic() + timeout
+        while True:
+            event = self.next(max(deadline - time.monotonic(), 0))
+            if event is None:
+                raise E2EError("xev did not report the marker window")
+            if event == ("unmap", marker):
+                return
 
     def stop(self):
         self.xev.kill()
@@ -154,15 +162,16 @@ def main():
         # without a window manager.
         run("xdotool", "mousemove", "3", "3")
         run("xdotool", "windowfocus", "--sync", str(main_window))
-        time.sleep(0.5)  # xev has chosen its events by now
+        watch.settle(pinger)  # xev has chosen its events once it reports the marker
         for name, chain in PRESSES.items():
             if args.only and name not in args.only:
                 continue
             seen = {"stayed": 0, "closed": 0, "none": 0}
             for _ in range(args.presses):
                 seen[press_once(watch, pinger, main_window, chain)] += 1
-                time.sleep(0.05)
-                watch.drain()
+                # Every key handled and every notice read before the next press.
+                pinger.ping(main_window)
+                watch.settle(pinger)
             counts[name] = seen
             print(f"{name}: {seen['closed']} of {args.presses} menus closed by themselves, "
                   f"{seen['none']} presses opened none", flush=True)
@@ -175,7 +184,8 @@ def main():
               f"{closed} menus closed by themselves, {none} presses opened none")
         for _ in range(5):
             second_band_key(watch)
-            watch.drain()
+            pinger.ping(main_window)
+            watch.settle(pinger)
         print("band_menu_keys: Alt+1 over band 3's menu opens band 1's, 5 of 5")
         check(program.poll() is None, "the program ended")
         probe.check_none("the run")

@@ -29,13 +29,14 @@ import time
 
 import sanitizer_report
 from focus_probe import FocusProbe
-from x11_e2e import (ABOUT_CLOSE, BAND_CENTRE, CLOSE, GOLD, KOD, MARKING_RKM, OPOR, OPOR_TO_KOLOR,
-                     READ_OUT, RED, RESISTOR, SIX_CENTRE, TOL, TWR, USE, VIOLET, YELLOW,
-                     band_colours, fake_opener, fill_fields, read_field, switch_bands)
-from xdesk import (E2EError, activate, active_window, check, click, desktop_state, find_window,
-                   geometry, input_focus, is_viewable, key, managed_frame, run, set_clipboard,
-                   visible_windows, wait_for, wait_for_free_pointer, wait_until_caught_up,
-                   window_manager_running, window_name)
+from layout import (ABOUT, ABOUT_CLOSE, BAND_CENTRE, CLOSE, CLOSE_BOX, GOLD, KOD, KOLOR_TO_OPOR,
+                    MARKING_RKM, MARKINGS_CLOSE, MARKINGS_SIZE, OPOR, OPOR_TO_KOLOR, READ_OUT, RED,
+                    RESISTOR, SIX_CENTRE, TOL, TWR, USE, VIOLET, YELLOW)
+from x11_e2e import band_colours, fill_fields, read_field, switch_bands
+from xdesk import (E2EError, activate, active_window, check, click, desktop_state, fake_opener,
+                   find_window, geometry, input_focus, is_viewable, key, managed_frame, run,
+                   set_clipboard, visible_windows, wait_for, wait_for_free_pointer,
+                   wait_until_caught_up, window_manager_running, window_name)
 
 # Every wait of the run is bounded by this only to catch a hang. A step that leaves 32 767
 # characters in a field makes the sanitizer build slow at everything it draws there; with both
@@ -64,9 +65,9 @@ KEYS = [
 # Where clicks on the main window mostly go: the bands of every count, the resistor (its own
 # menu on a right click), the fields and the buttons but "Zamknij".
 CONTROLS = sorted(set(BAND_CENTRE.values()) | set(SIX_CENTRE.values())) + [
-    RESISTOR, OPOR, TOL, TWR, (87, 295), OPOR_TO_KOLOR, (336, 295)]
+    RESISTOR, OPOR, TOL, TWR, KOLOR_TO_OPOR, OPOR_TO_KOLOR, ABOUT]
 # And on the markings window: "Kod:", both "Użyj", the RKM row and its "Zamknij".
-MARKINGS_CONTROLS = [KOD, USE[1], USE[2], MARKING_RKM, (190, 303)]
+MARKINGS_CONTROLS = [KOD, USE[1], USE[2], MARKING_RKM, MARKINGS_CLOSE]
 
 
 def random_point(rng, wid, main_window):
@@ -77,7 +78,7 @@ def random_point(rng, wid, main_window):
     main = g if wid == main_window else geometry(main_window)
     for _ in range(20):
         controls = (CONTROLS if wid == main_window
-                    else MARKINGS_CONTROLS if (width, height) == (380, 326) else None)
+                    else MARKINGS_CONTROLS if (width, height) == MARKINGS_SIZE else None)
         if controls and rng.random() < 0.6:
             # Mostly the controls, where something happens.
             x, y = rng.choice(controls)
@@ -86,9 +87,10 @@ def random_point(rng, wid, main_window):
             x, y = rng.randrange(width), rng.randrange(height)
         # The main window's "Zamknij" would end the run early; it may also lie over a point
         # of another window, such as an error box placed under the main window.
-        if main and 395 <= g[0] + x - main[0] <= 525 and 275 <= g[1] + y - main[1] <= 315:
+        left, top, right, bottom = CLOSE_BOX
+        if main and left <= g[0] + x - main[0] <= right and top <= g[1] + y - main[1] <= bottom:
             continue
-        return x, y, g[0] + x, g[1] + y, (width, height) == (380, 326)
+        return x, y, g[0] + x, g[1] + y, (width, height) == MARKINGS_SIZE
     return None
 
 

@@ -20,15 +20,14 @@ import re
 import subprocess
 import sys
 
-from x11_e2e import (ABOUT, ABOUT_CLOSE, ABOUT_LINKS, BAND_CENTRE, BLUE, BROWN, CLOSE, GOLD,
-                     GREEN, KOLOR_TO_OPOR, MENU_ANCHOR, OPOR, OPOR_TO_KOLOR, ORANGE, RED,
-                     RESISTOR, SIX_ANCHOR, SIX_CENTRE, TOL, TWR, USE, VIOLET, YELLOW,
-                     fake_opener, opened)
-from xdesk import E2EError, check, geometry, report_failure, run, type_text, wait_for
+from layout import (ABOUT, ABOUT_CLOSE, ABOUT_LINKS, ABOUT_SIZE, BAND4_INSIDE, BAND_CENTRE, BLACK,
+                    BLUE, BROWN, CLOSE, FIELD_BOXES, GOLD, GREEN, KOLOR_TO_OPOR, MAIN_SIZE,
+                    MARKINGS_SIZE, MENU_ANCHOR, OPOR, OPOR_TO_KOLOR, ORANGE, RED, RESISTOR,
+                    SIX_ANCHOR, SIX_CENTRE, TOL, TWR, USE, VIOLET, WINDOW_GREY, YELLOW, count_item)
+from xdesk import (E2EError, check, click, fake_opener, geometry, opened, report_failure, run,
+                   type_text, wait_for)
 
-BAND4_INSIDE = (409, 22)  # client point of band 4's first gold pixel (inside its edge)
 PANEL_HEIGHT = 0          # weston runs without its panel (tests/e2e/weston.ini)
-ABOUT_GREY = (0xDF, 0xDF, 0xDF)
 BACKGROUND = (0x20, 0x28, 0x30)  # background-color in tests/e2e/weston.ini
 
 
@@ -155,11 +154,6 @@ class KeyboardFocus:
 TRACE_LINE = re.compile(rb"^\[\s*\d+\.\d+\]")
 
 
-def click(out_wid, x, y, button=1):
-    run("xdotool", "mousemove", "--window", str(out_wid), str(x), str(y), "click", "--delay",
-        "1", str(button))
-
-
 def main():
     binary, work, output_window = sys.argv[1], sys.argv[2], int(sys.argv[3], 0)
     os.makedirs(work, exist_ok=True)
@@ -182,25 +176,26 @@ def main():
         client = (gold[0] - BAND4_INSIDE[0], gold[1] - BAND4_INSIDE[1])
         shown = wait_for("the window to settle",
                          lambda: (lambda o: o if o.pixel(client[0] + 2, client[1] + 2)
-                                  == (0, 0, 0) else None)(Output(output_window)))
+                                  == BLACK else None)(Output(output_window)))
         frame = shown.changed_box(empty)
         check(frame is not None and frame[0] <= client[0] and frame[1] <= client[1],
               f"frame {frame} around client origin {client}")
         inner = (frame[2] - frame[0] + 1, frame[3] - frame[1] + 1)
-        check(inner[0] >= 548 and inner[1] >= 320, f"window frame {inner} smaller than 548 x 320")
+        check(inner[0] >= MAIN_SIZE[0] and inner[1] >= MAIN_SIZE[1],
+              f"window frame {inner} smaller than {MAIN_SIZE[0]} x {MAIN_SIZE[1]}")
 
         def in_client(point):
             return client[0] + point[0], client[1] + point[1]
 
         # The text cursor blinks in the focused field; its changes are not a new window.
-        fields = [(client[0] + 172, client[1] + 208, client[0] + 256, client[1] + 232),
-                  (client[0] + 172, client[1] + 240, client[0] + 256, client[1] + 264)]
+        fields = [(client[0] + x0, client[1] + y0, client[0] + x1, client[1] + y1)
+                  for x0, y0, x1, y1 in FIELD_BOXES]
 
         def bands():
             o = Output(output_window)
             return [o.pixel(*in_client(BAND_CENTRE[b])) for b in (1, 2, 3, 4)]
 
-        check(bands() == [(0, 0, 0), (0, 0, 0), (0, 0, 0), GOLD], f"start-up bands {bands()}")
+        check(bands() == [BLACK, BLACK, BLACK, GOLD], f"start-up bands {bands()}")
         steps.append(f"window shown, client at {client}, frame from {frame[:2]}")
 
         def open_menu(count, before, what, timeout=10.0):
@@ -297,15 +292,14 @@ def main():
             shown, box = open_menu(4, before, "the resistor menu")
             check(box[:2] == in_client(RESISTOR),
                   f"resistor menu at {box[:2]}, expected the pointer at {in_client(RESISTOR)}")
-            click(output_window, box[0] + 40, box[1] + 1 + (count - 3) * 20 + 10)
+            click(output_window, box[0] + 40, box[1] + count_item(count))
 
         def six_bands():
             o = Output(output_window)
             return [o.pixel(*in_client(SIX_CENTRE[p])) for p in range(1, 7)]
 
         switch_bands(6)
-        wait_for("six bands", lambda: six_bands() == [YELLOW, VIOLET, (0, 0, 0), ORANGE, GOLD,
-                                                      BROWN])
+        wait_for("six bands", lambda: six_bands() == [YELLOW, VIOLET, BLACK, ORANGE, GOLD, BROWN])
         click(output_window, *in_client(OPOR))
         pick(4, RED, 10, anchor=SIX_ANCHOR[4], keys="alt+4")  # the multiplier, Czerwony
         wait_for("band 4 red", lambda: six_bands()[3] == RED)
@@ -346,7 +340,7 @@ def main():
         keyboard.wait("main")
         run("xdotool", "key", "--clearmodifiers", "--delay", "1", "alt+s")
         markings = wait_for("the markings window", lambda: grey_box(Output(output_window)))
-        check((markings[2] - markings[0] + 1, markings[3] - markings[1] + 1) == (380, 326),
+        check((markings[2] - markings[0] + 1, markings[3] - markings[1] + 1) == MARKINGS_SIZE,
               f"markings window's client area {markings}")
         keyboard.wait("toplevel")
         type_text("01C")
@@ -364,7 +358,7 @@ def main():
         wait_for("the markings window to hide", lambda: grey_box(Output(output_window)) is None)
         click(output_window, *in_client(OPOR_TO_KOLOR))
         wait_for("bands brown, black, orange, brown",
-                 lambda: bands() == [BROWN, (0, 0, 0), ORANGE, BROWN])
+                 lambda: bands() == [BROWN, BLACK, ORANGE, BROWN])
         steps.append("markings window by Alt+S: 01C, Użyj, Esc, Oporność -> Kolor")
 
         # The resistor menu's last item shows it again with its code: Alt+1 there writes 10 kΩ
@@ -384,12 +378,12 @@ def main():
         wait_for("the markings window to hide", lambda: grey_box(Output(output_window)) is None)
         click(output_window, *in_client(OPOR_TO_KOLOR))
         wait_for("bands brown, black, orange, brown",
-                 lambda: bands() == [BROWN, (0, 0, 0), ORANGE, BROWN])
+                 lambda: bands() == [BROWN, BLACK, ORANGE, BROWN])
         steps.append("markings window by the resistor menu, its code kept, Alt+1, Esc")
 
         click(output_window, *in_client(ABOUT))
         about = wait_for("the about window", lambda: grey_box(Output(output_window)))
-        check((about[2] - about[0] + 1, about[3] - about[1] + 1) == (246, 242),
+        check((about[2] - about[0] + 1, about[3] - about[1] + 1) == ABOUT_SIZE,
               f"about window's client area {about}")
         for x, y in ABOUT_LINKS:
             click(output_window, about[0] + x, about[1] + y)
@@ -425,15 +419,15 @@ def main():
 def grey_box(out):
     """The bounding box of the about window's grey, or None."""
     # Its top row: the first run of 200 grey pixels (a lone grey pixel may be anywhere).
-    first = out.find(ABOUT_GREY, run=200)
+    first = out.find(WINDOW_GREY, run=200)
     if first is None:
         return None
     x0, y0 = first
     x1 = x0
-    while x1 + 1 < out.width and out.pixel(x1 + 1, y0) == ABOUT_GREY:
+    while x1 + 1 < out.width and out.pixel(x1 + 1, y0) == WINDOW_GREY:
         x1 += 1
     y1 = y0
-    while y1 + 1 < out.height and out.pixel(x0, y1 + 1) == ABOUT_GREY:
+    while y1 + 1 < out.height and out.pixel(x0, y1 + 1) == WINDOW_GREY:
         y1 += 1
     return x0, y0, x1, y1
 

@@ -20,54 +20,21 @@ the window manager, and the run fails on one.
 
 import os
 import signal
-import stat
 import subprocess
 import sys
-import time
 
 from focus_probe import FocusProbe
+from layout import (ABOUT, ABOUT_CLOSE, ABOUT_FRAME_AT, ABOUT_HINTS, ABOUT_LINKS, ABOUT_SIZE,
+                    BAND_CENTRE, BLACK, BLUE, BROWN, CLOSE, GOLD, GREEN, KOLOR_TO_OPOR, MAIN_FRAME_AT,
+                    MAIN_HINTS, MAIN_SIZE, MARKING_RKM, MARKINGS_HINTS, MARKINGS_ITEM,
+                    MARKINGS_SIZE, MARKINGS_TITLE, MENU_ANCHOR, OPOR, OPOR_TO_KOLOR, ORANGE,
+                    READ_OUT, RED, RESISTOR, SIX_ANCHOR, SIX_CENTRE, TOL, TWR, VIOLET, YELLOW,
+                    count_item)
 from xdesk import (E2EError, Shot, activate, active_window, atoms, cardinals, check, click,
-                   copy_from_focus, find_window, geometry, input_focus, is_viewable, key, managed_frame,
-                   new_popup,
-                   report_failure, run, transient_for, type_text, visible_windows, wait_for,
-                   wait_for_free_pointer, wait_for_pixel, window_name)
+                   copy_from_focus, fake_opener, find_window, geometry, input_focus, is_viewable,
+                   key, managed_frame, new_popup, opened, report_failure, run, transient_for,
+                   type_text, visible_windows, wait_for, wait_for_free_pointer, wait_for_pixel)
 
-# Client coordinates of the controls used (centres), from the window's layout table.
-BAND_CENTRE = {1: (184, 87), 2: (232, 87), 3: (280, 87), 4: (420, 88)}
-MENU_ANCHOR = {1: (180, 80), 2: (230, 80), 3: (280, 80), 4: (420, 80)}
-OPOR = (214, 220)
-TOL = (200, 252)
-KOLOR_TO_OPOR = (87, 295)   # "Kolor -> Oporność"
-OPOR_TO_KOLOR = (212, 295)  # "Oporność -> Kolor"
-ABOUT = (336, 295)          # "O programie..."
-CLOSE = (460, 295)          # "Zamknij"
-ABOUT_CLOSE = (118, 221)    # the about window's "Zamknij"
-ABOUT_LINKS = [(60, 134), (60, 150), (60, 184)]  # Label3, Label4, Label5
-# With six bands, by place from the left: the panels' centres and the menus' anchors.
-SIX_CENTRE = {1: (184, 87), 2: (232, 87), 3: (280, 87), 4: (328, 87), 5: (420, 88),
-              6: (453, 88)}
-SIX_ANCHOR = {4: (328, 80), 5: (420, 80), 6: (453, 80)}
-TWR = (330, 252)
-READ_OUT = (500, 240)  # the k read-out: a click there does nothing
-RESISTOR = (356, 80)  # on the body, clear of the bands in every count
-# The resistor menu: items 20 high inside a one-pixel frame and a one-pixel margin; the counts
-# from FIRST_COUNT up, then a separator and "Oznaczenia SMD i RKM..." last.
-MENU_EDGE, MENU_ITEM, FIRST_COUNT = 2, 20, 3
-MARKINGS_ITEM = -(MENU_EDGE + MENU_ITEM // 2)
-# The markings window's controls, client coordinates (centres).
-MARKINGS_TITLE = "Oznaczenia SMD i RKM"
-KOD = (118, 26)
-USE = {1: (330, 74), 2: (330, 104)}
-MARKING_RKM = (177, 178)
-
-BLACK, RED, ORANGE = (0, 0, 0), (255, 0, 0), (255, 128, 0)
-YELLOW, VIOLET, GOLD = (255, 255, 0), (128, 0, 128), (239, 186, 3)
-BROWN, GREEN, BLUE = (128, 0, 0), (0, 128, 0), (0, 0, 255)
-
-# Motif hints: flags (functions, decorations), functions, decorations.
-MAIN_HINTS = [0x3, 0x4 | 0x8 | 0x20, 0x2 | 0x8 | 0x10 | 0x20]  # move, minimise, close
-ABOUT_HINTS = [0x3, 0x4, 0x2 | 0x8]                            # move; border and title
-MARKINGS_HINTS = [0x3, 0x4 | 0x20, 0x2 | 0x8]                  # move, close; border, title
 NO_GROW = {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
            "_NET_WM_ACTION_RESIZE"}
 
@@ -144,7 +111,7 @@ def pick_resistor_item(pid, main, frame, y_in_menu):
 
 def switch_bands(pid, main, frame, count):
     """Picks 3, 4, 5 or 6 bands from the resistor menu."""
-    pick_resistor_item(pid, main, frame, MENU_EDGE + (count - FIRST_COUNT) * MENU_ITEM + MENU_ITEM // 2)
+    pick_resistor_item(pid, main, frame, count_item(count))
 
 
 def six_band_colours(wid):
@@ -201,28 +168,6 @@ def fill_fields(main, *fields):
     raise E2EError(f"the fields do not take the texts {fields!r}")
 
 
-def fake_opener(work):
-    """An xdg-open that records what it is asked to open."""
-    bindir = os.path.join(work, "bin")
-    os.makedirs(bindir, exist_ok=True)
-    record = os.path.join(work, "opened.txt")
-    if os.path.exists(record):
-        os.remove(record)
-    script = os.path.join(bindir, "xdg-open")
-    with open(script, "w") as f:
-        f.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{record}"\n')
-    os.chmod(script, os.stat(script).st_mode | stat.S_IXUSR | stat.S_IXGRP | stat.S_IXOTH)
-    return bindir, record
-
-
-def opened(record):
-    try:
-        with open(record) as f:
-            return f.read().split()
-    except FileNotFoundError:
-        return []
-
-
 def main():
     binary, work = sys.argv[1], sys.argv[2]
     os.makedirs(work, exist_ok=True)
@@ -239,8 +184,8 @@ def main():
         main_window = find_window(program.pid, "Pasmik")
         probe.check_loaded(program.pid)
         frame = managed_frame(main_window)
-        check(frame == (279, 190), f"main window's frame at {frame}, expected (279, 190)")
-        check(geometry(main_window)[2:4] == (548, 320), "main window is not 548 x 320")
+        check(frame == MAIN_FRAME_AT, f"main window's frame at {frame}, expected {MAIN_FRAME_AT}")
+        check(geometry(main_window)[2:4] == MAIN_SIZE, "main window is not 548 x 320")
         check_window_manager_hints(main_window, MAIN_HINTS, "main window")
         wait_for_pixel(main_window, 2, 2, BLACK)
         check(band_colours(main_window) == [BLACK, BLACK, BLACK, GOLD],
@@ -297,8 +242,8 @@ def main():
         click(main_window, *ABOUT)
         about = find_window(program.pid, "O Programie...")
         about_frame = managed_frame(about)
-        check(about_frame == (200, 108), f"about window's frame at {about_frame}")
-        check(geometry(about)[2:4] == (246, 242), "about window is not 246 x 242")
+        check(about_frame == ABOUT_FRAME_AT, f"about window's frame at {about_frame}")
+        check(geometry(about)[2:4] == ABOUT_SIZE, "about window is not 246 x 242")
         check_window_manager_hints(about, ABOUT_HINTS, "about window")
         wait_for_pixel(about, 5, 100, (0xDF, 0xDF, 0xDF))
         for x, y in ABOUT_LINKS:
@@ -418,7 +363,7 @@ def main():
         key("alt+s")
         markings = find_window(program.pid, MARKINGS_TITLE)
         markings_frame = managed_frame(markings)
-        check(geometry(markings)[2:4] == (380, 326), "markings window is not 380 x 326")
+        check(geometry(markings)[2:4] == MARKINGS_SIZE, "markings window is not 380 x 326")
         main_right = frame[0] + geometry(main_window)[2]
         check(markings_frame[0] > main_right,
               f"markings window at {markings_frame}, not right of the main window")

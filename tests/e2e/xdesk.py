@@ -12,6 +12,7 @@ import ctypes.util
 import os
 import re
 import select
+import stat
 import subprocess
 import sys
 import time
@@ -134,30 +135,6 @@ def managed_frame(wid, timeout=10.0):
     return x - left, y - top
 
 
-def cpu_ticks(pid):
-    """Processor time the process has used so far, in clock ticks."""
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return int(fields[11]) + int(fields[12])  # utime and stime
-
-
-def wait_until_idle(pid, quiet=0.5, timeout=60.0):
-    """Waits until the process has used almost no processor time for `quiet` seconds, that is
-    until it has worked through the input sent so far. xdotool hands events to the X server
-    at once; a slow build can be far behind them, and a window it opens late would otherwise
-    appear after the caller has looked."""
-    deadline = time.monotonic() + timeout
-    before = cpu_ticks(pid)
-    while True:
-        time.sleep(quiet)
-        now = cpu_ticks(pid)
-        if now - before <= 1:  # a cursor blink or a timer, not work
-            return
-        if time.monotonic() > deadline:
-            raise E2EError(f"process {pid} still busy after {timeout:.0f} s")
-        before = now
-
-
 def scheduler_times(pid):
     """Nanoseconds the process's main thread has run, and has waited for a core, so far."""
     with open(f"/proc/{pid}/schedstat") as f:
@@ -168,10 +145,10 @@ def scheduler_times(pid):
 def wait_until_caught_up(pid, quiet=0.5, timeout=60.0):
     """Waits until the process's main thread has slept through a quarter of `quiet` seconds,
     or used almost no processor time in them: its event queue ran dry, so it has worked
-    through the input sent so far. Unlike wait_until_idle it lets the program keep some work
-    going between events, as a sanitizer build redrawing the blinking cursor of a field that
-    holds 32 767 characters does (a tenth of a core, for as long as the text stays). Waiting
-    for a core on a machine whose cores are busy counts as work, not as sleep."""
+    through the input sent so far. It lets the program keep some work going between events,
+    as a sanitizer build redrawing the blinking cursor of a field that holds 32 767 characters
+    does (a tenth of a core, for as long as the text stays). Waiting for a core on a machine
+    whose cores are busy counts as work, not as sleep."""
     deadline = time.monotonic() + timeout
     before = scheduler_times(pid)
     while True:
@@ -328,6 +305,31 @@ def copy_from_focus(select_all=True, timeout=10.0):
     return wait_for("the copied text", probe, timeout)[0]
 
 
+# --- the desktop's opener ------------------------------------------------------------------
+
+def fake_opener(work):
+    """An xdg-open that records what it is asked to open."""
+    bindir = os.path.join(work, "bin")
+    os.makedirs(bindir, exist_ok=True)
+    record = os.path.join(work, "opened.txt")
+    if os.path.exists(record):
+        os.remove(record)
+    script = os.path.join(bindir, "xdg-open")
+    with open(script, "w") as f:
+        f.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{record}"\n')
+    os.chmod(script, os.stat(script).st_mode | stat.S_IXUSR | stat.S_IXGRP | stat.S_IXOTH)
+    return bindir, record
+
+
+def opened(record):
+    try:
+        with open(record) as f:
+            return f.read().split()
+    except FileNotFoundError:
+        return []
+
+
+
 def env_with(**extra):
     env = dict(os.environ)
     env.update(extra)
@@ -339,6 +341,17 @@ class _XClientMessageEvent(ctypes.Structure):
                 ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
                 ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
                 ("data", ctypes.c_long * 5)]
+
+
+class _XSetWindowAttributes(ctypes.Structure):
+    _fields_ = [("background_pixmap", ctypes.c_ulong), ("background_pixel", ctypes.c_ulong),
+                ("border_pixmap", ctypes.c_ulong), ("border_pixel", ctypes.c_ulong),
+                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
+                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
+                ("event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("colormap", ctypes.c_ulong),
+                ("cursor", ctypes.c_ulong)]
 
 
 class _XEvent(ctypes.Union):
@@ -355,6 +368,8 @@ class Pinger:
     CLIENT_MESSAGE = 33
     # Qt sends the answer to the root window for clients that listen for its structure.
     STRUCTURE_NOTIFY_MASK = 1 << 17
+    INPUT_ONLY = 2
+    CW_OVERRIDE_REDIRECT = 1 << 9
 
     def __init__(self):
         x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
@@ -369,6 +384,13 @@ class Pinger:
                                    ctypes.c_void_p]
         for name in ("XFlush", "XPending", "XConnectionNumber", "XCloseDisplay"):
             getattr(x11, name).argtypes = [ctypes.c_void_p]
+        x11.XCreateWindow.restype = ctypes.c_ulong
+        x11.XCreateWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                      ctypes.c_uint, ctypes.c_uint, ctypes.c_uint, ctypes.c_int,
+                                      ctypes.c_uint, ctypes.c_void_p, ctypes.c_ulong,
+                                      ctypes.c_void_p]
+        for name in ("XMapWindow", "XUnmapWindow", "XDestroyWindow"):
+            getattr(x11, name).argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
         self.x11 = x11
         self.display = x11.XOpenDisplay(None)
@@ -407,6 +429,20 @@ class Pinger:
             if left <= 0:
                 raise E2EError(f"window {wid:#x} did not answer a ping in {timeout} s")
             select.select([fd], [], [], left)
+
+    def mark(self):
+        """Maps and unmaps a window of no size, off the screen and past the window manager, on
+        the root window, and returns its id: a watcher of the root window's substructure that
+        reports this window has reported everything that happened before it."""
+        attributes = _XSetWindowAttributes(override_redirect=1)
+        marker = self.x11.XCreateWindow(self.display, self.root, -10, -10, 1, 1, 0, 0,
+                                        self.INPUT_ONLY, None, self.CW_OVERRIDE_REDIRECT,
+                                        ctypes.byref(attributes))
+        self.x11.XMapWindow(self.display, marker)
+        self.x11.XUnmapWindow(self.display, marker)
+        self.x11.XDestroyWindow(self.display, marker)
+        self.x11.XFlush(self.display)
+        return marker
 
     def close(self):
         self.x11.XCloseDisplay(self.display)

@@ -1,0 +1,65 @@
+# SPDX-FileCopyrightText: 2026 Pasmik contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Where Pasmik's windows show what the end-to-end runs click and read, from the windows'
+geometry tables: client coordinates of the controls (centres), the resistor menu's items, the
+window sizes, the colours the bands and windows show and the window-manager hints asked for.
+The X11, Wayland and random-input runs all read it here."""
+
+# The main window; where its outer frame first stands, on a platform that places windows.
+MAIN_SIZE = (548, 320)
+MAIN_FRAME_AT = (279, 190)
+BAND_CENTRE = {1: (184, 87), 2: (232, 87), 3: (280, 87), 4: (420, 88)}
+MENU_ANCHOR = {1: (180, 80), 2: (230, 80), 3: (280, 80), 4: (420, 80)}
+# With six bands, by place from the left: the panels' centres and the menus' anchors.
+SIX_CENTRE = {1: (184, 87), 2: (232, 87), 3: (280, 87), 4: (328, 87), 5: (420, 88),
+              6: (453, 88)}
+SIX_ANCHOR = {4: (328, 80), 5: (420, 80), 6: (453, 80)}
+BAND4_INSIDE = (409, 22)  # band 4's first pixel inside its one-pixel edge
+OPOR = (214, 220)
+TOL = (200, 252)
+TWR = (330, 252)
+# The two fields' boxes, where the text cursor blinks: left, top, right, bottom.
+FIELD_BOXES = [(172, 208, 256, 232), (172, 240, 256, 264)]
+KOLOR_TO_OPOR = (87, 295)   # "Kolor -> Oporność"
+OPOR_TO_KOLOR = (212, 295)  # "Oporność -> Kolor"
+ABOUT = (336, 295)          # "O programie..."
+CLOSE = (460, 295)          # "Zamknij"
+CLOSE_BOX = (395, 275, 525, 315)  # around it: left, top, right, bottom
+READ_OUT = (500, 240)       # the k read-out: a click there does nothing
+RESISTOR = (356, 80)        # on the body, clear of the bands in every count
+
+# The resistor menu: items 20 high inside a one-pixel frame and a one-pixel margin; the counts
+# from FIRST_COUNT up, then a separator and "Oznaczenia SMD i RKM..." last.
+MENU_EDGE, MENU_ITEM, FIRST_COUNT, LAST_COUNT = 2, 20, 3, 6
+MARKINGS_ITEM = -(MENU_EDGE + MENU_ITEM // 2)  # above the menu's bottom
+
+
+def count_item(count):
+    """The centre of the resistor menu's item for `count` bands, below the menu's top."""
+    return MENU_EDGE + (count - FIRST_COUNT) * MENU_ITEM + MENU_ITEM // 2
+
+
+# The about window.
+ABOUT_SIZE = (246, 242)
+ABOUT_FRAME_AT = (200, 108)
+ABOUT_CLOSE = (118, 221)                         # its "Zamknij"
+ABOUT_LINKS = [(60, 134), (60, 150), (60, 184)]  # Label3, Label4, Label5
+
+# The markings window.
+MARKINGS_TITLE = "Oznaczenia SMD i RKM"
+MARKINGS_SIZE = (380, 326)
+KOD = (118, 26)
+USE = {1: (330, 74), 2: (330, 104)}
+MARKING_RKM = (177, 178)
+MARKINGS_CLOSE = (190, 303)  # its "Zamknij"
+
+# Colours, as the screen shows them.
+BLACK, RED, ORANGE = (0, 0, 0), (255, 0, 0), (255, 128, 0)
+YELLOW, VIOLET, GOLD = (255, 255, 0), (128, 0, 128), (239, 186, 3)
+BROWN, GREEN, BLUE = (128, 0, 0), (0, 128, 0), (0, 0, 255)
+WINDOW_GREY = (0xDF, 0xDF, 0xDF)  # the face of the about and markings windows
+
+# Motif hints: flags (functions, decorations), functions, decorations.
+MAIN_HINTS = [0x3, 0x4 | 0x8 | 0x20, 0x2 | 0x8 | 0x10 | 0x20]  # move, minimise, close
+ABOUT_HINTS = [0x3, 0x4, 0x2 | 0x8]                            # move; border and title
+MARKINGS_HINTS = [0x3, 0x4 | 0x20, 0x2 | 0x8]                  # move, close; border, title
