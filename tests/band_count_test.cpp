@@ -12,6 +12,7 @@
 #include "components/panel_base.h"
 #include "error_box.h"
 #include "model/band_counts.h"
+#include "qtry_timeouts.h"
 
 #include <QAbstractButton>
 #include <QAction>

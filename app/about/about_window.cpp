@@ -8,6 +8,7 @@
 #include "app/fonts.h"
 #include "app/window_hints.h"
 #include "components/accessibility.h"
+#include "components/canvas.h"
 #include "components/grad_button.h"
 #include "components/tcolor_qt.h"
 
@@ -158,7 +159,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.drawPixmap(contentsRect().topLeft(), pixmap());
+        DrawOnPixelGrid(painter, contentsRect().topLeft(), pixmap().toImage());
     }
 };
 
