@@ -96,13 +96,15 @@ class KeyboardFocus:
     A line of the trace is logged as the program dispatches the event, so an enter seen here
     has reached the program too."""
 
-    ENTER = re.compile(rb"wl_keyboard@\d+\.enter\(\d+, (?:wl_surface@(\d+)|nil)")
-    LEAVE = re.compile(rb"wl_keyboard@\d+\.leave\(")
-    ROLE = re.compile(
-        rb"-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\)")
-    TOPLEVEL = re.compile(rb"-> xdg_surface@(\d+)\.get_toplevel\(")
-    POPUP = re.compile(rb"-> xdg_surface@(\d+)\.get_popup\(")
-    DESTROY = re.compile(rb"-> wl_surface@(\d+)\.destroy\(\)")
+    # An object is "wl_surface@18" to libwayland 1.21 (Debian 12) and "wl_surface#18" to 1.23
+    # (Debian 13), which also names the event queue before an event ("{Default Queue}").
+    ENTER = re.compile(rb"wl_keyboard[@#]\d+\.enter\(\d+, (?:wl_surface[@#](\d+)|nil)")
+    LEAVE = re.compile(rb"wl_keyboard[@#]\d+\.leave\(")
+    ROLE = re.compile(rb"-> xdg_wm_base[@#]\d+\.get_xdg_surface\("
+                      rb"new id xdg_surface[@#](\d+), wl_surface[@#](\d+)\)")
+    TOPLEVEL = re.compile(rb"-> xdg_surface[@#](\d+)\.get_toplevel\(")
+    POPUP = re.compile(rb"-> xdg_surface[@#](\d+)\.get_popup\(")
+    DESTROY = re.compile(rb"-> wl_surface[@#](\d+)\.destroy\(\)")
 
     def __init__(self, log_path):
         self.log_path = log_path
