@@ -148,9 +148,9 @@ public:
             painter->fillRect(iconColumn, colors.iconColumn);
         }
         if (!item->icon.isNull()) {
-            // The swatch's own 16 x 16 pixels, enlarged pixel for pixel: asked for at the
-            // screen's ratio, Qt 6.8 scales it itself; the menu's painter comes with smoothing on
-            // above a device pixel ratio of 1, which would blur its edges.
+            // The swatch's 16 x 16 pixels, enlarged pixel for pixel on the grid of the menu's
+            // rectangles; the menu's painter comes with smoothing on above a device pixel
+            // ratio of 1, which would blur its edges.
             const QImage swatch = item->icon.pixmap(QSize(16, 16), 1.0).toImage();
             painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
             DrawOnPixelGrid(*painter,
