@@ -16,10 +16,10 @@
 #
 # The bootstrapped base is kept as a tarball in $PASMIK_FRESH_CACHE (default
 # /var/cache/pasmik-fresh-debian, outside the clone) for a week, keyed by the release and the
-# APT sources; the packages the commands download are kept there too, a folder per release. The fresh system lives in a new directory
-# under ${TMPDIR:-/var/tmp} and is deleted at the end, after every mount inside it is gone
-# (PASMIK_FRESH_KEEP=1 keeps it, unmounted). Each line of the commands' output is prefixed
-# with the seconds since the command started.
+# APT sources; the packages the commands download are kept there too, a folder per release.
+# The fresh system lives in a new directory under ${TMPDIR:-/var/tmp} and is deleted at the
+# end, after every mount inside it is gone (PASMIK_FRESH_KEEP=1 keeps it, unmounted). Each
+# line of the commands' output is prefixed with the seconds since the command started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 checkout=$PWD
