@@ -129,13 +129,20 @@ if [ "$suite" != "$here" ]; then
             }
             FILENAME ~ /\.sources$/ {
                 if ($0 ~ /^[ \t]*$/) { flush(); next }
-                if ($0 ~ /^Suites:/) { kept = swap(substr($0, 8)); if (kept != "") kept = "Suites: " kept "\n"; next }
+                if ($0 ~ /^Suites:/) {
+                    kept = swap(substr($0, 8))
+                    if (kept != "") kept = "Suites: " kept "\n"
+                    next
+                }
                 stanza = stanza $0 "\n"; next
             }
             /^deb[ \t]/ {
                 # deb [options] URI SUITE COMPONENT...
                 line = $0; opts = ""
-                if (match(line, /\[[^]]*\]/)) { opts = substr(line, RSTART, RLENGTH) " "; line = substr(line, 1, RSTART - 1) substr(line, RSTART + RLENGTH) }
+                if (match(line, /\[[^]]*\]/)) {
+                    opts = substr(line, RSTART, RLENGTH) " "
+                    line = substr(line, 1, RSTART - 1) substr(line, RSTART + RLENGTH)
+                }
                 n = split(line, w, /[ \t]+/)
                 s = swap(w[3])
                 if (s == "") next
@@ -150,7 +157,8 @@ if [ "$suite" != "$here" ]; then
     for f in "$sources_tmp"/*; do
         [ -s "$f" ] && sources+=("$f")
     done
-    [ ${#sources[@]} -gt 0 ] || die "no APT source of this machine's release ($here) to ask for $suite"
+    [ ${#sources[@]} -gt 0 ] \
+        || die "no APT source of this machine's release ($here) to ask for $suite"
 fi
 key=$( { echo "$suite $variant"; cat "${sources[@]}"; } | sha256sum | cut -c1-16)
 archives=$cache/archives-$suite
