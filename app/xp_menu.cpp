@@ -5,6 +5,7 @@
 #include "app/xp_menu.h"
 
 #include "app/fonts.h"
+#include "components/canvas.h"
 #include "components/tcolor_qt.h"
 
 #include <QAction>
@@ -147,12 +148,15 @@ public:
             painter->fillRect(iconColumn, colors.iconColumn);
         }
         if (!item->icon.isNull()) {
-            const QPixmap swatch = item->icon.pixmap(16, 16);
-            // Enlarged pixel for pixel: the menu's painter comes with smoothing on above a
-            // device pixel ratio of 1, which would blur the swatch's edges.
+            // The swatch's 16 x 16 pixels, enlarged pixel for pixel on the grid of the menu's
+            // rectangles; the menu's painter comes with smoothing on above a device pixel
+            // ratio of 1, which would blur its edges.
+            const QImage swatch = item->icon.pixmap(QSize(16, 16), 1.0).toImage();
             painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-            painter->drawPixmap(iconColumn.left() + (kIconColumnWidth - 16) / 2,
-                iconColumn.top() + (r.height() - 16) / 2, swatch);
+            DrawOnPixelGrid(*painter,
+                QPoint(iconColumn.left() + (kIconColumnWidth - 16) / 2,
+                    iconColumn.top() + (r.height() - 16) / 2),
+                swatch);
         }
         if (item->checkType != QStyleOptionMenuItem::NotCheckable && item->checked)
             drawTick(painter, iconColumn, colors.text);

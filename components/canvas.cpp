@@ -11,7 +11,9 @@
 #include <QPainter>
 #include <QStaticText>
 #include <QString>
+#include <QTransform>
 
+#include <cmath>
 #include <cstdlib>
 
 TCanvas::TCanvas(QPainter &painter)
@@ -144,7 +146,7 @@ void TCanvas::textOutRotated(int x, int y, const QString &text, int angle)
 
 void TCanvas::draw(int x, int y, const QImage &picture)
 {
-    m_painter.drawImage(QPoint(x, y), picture);
+    DrawOnPixelGrid(m_painter, QPoint(x, y), picture);
 }
 
 void TCanvas::stretchDraw(int left, int top, int right, int bottom, const QImage &picture)
@@ -152,4 +154,31 @@ void TCanvas::stretchDraw(int left, int top, int right, int bottom, const QImage
     if (right <= left || bottom <= top)
         return;
     m_painter.drawImage(QRect(left, top, right - left, bottom - top), picture);
+}
+
+void DrawOnPixelGrid(QPainter &painter, QPoint topLeft, const QImage &picture)
+{
+    const QTransform device = painter.deviceTransform();
+    const bool wholeRatio
+        = device.m11() == std::floor(device.m11()) && device.m22() == std::floor(device.m22());
+    if (device.type() > QTransform::TxScale || wholeRatio) {
+        painter.drawImage(topLeft, picture);
+        return;
+    }
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width();) {
+            int end = x + 1;
+            while (end < pixels.width() && row[end] == row[x])
+                ++end;
+            if (qAlpha(row[x]) != 0)
+                painter.fillRect(
+                    QRect(topLeft.x() + x, topLeft.y() + y, end - x, 1), QColor::fromRgba(row[x]));
+            x = end;
+        }
+    }
+    painter.restore();
 }

@@ -83,3 +83,11 @@ private:
     QColor m_fontQColor {Qt::black};
     int m_textAlign = TA_LEFT;
 };
+
+// Draws a picture one to one in logical pixels, each of its pixels covering exactly the device
+// pixels that a one-pixel fillRect there covers, as the frames and bevels around it do. At a
+// whole device pixel ratio that is what QPainter does anyway. At a fractional one Qt 6.8 lays a
+// picture on a grid of its own, from its corner rounded to a device pixel, so its pixels could
+// stand a device pixel off those of the rectangles around them; there the picture is filled
+// in as rows of rectangles instead.
+void DrawOnPixelGrid(QPainter &painter, QPoint topLeft, const QImage &picture);

@@ -16,15 +16,17 @@ install=(reuse git python3 desktop-file-utils appstream file dpkg-dev lintian ma
 # install check. libc6-dbg holds libc's symbols, which the sanitizer reports need to name the
 # frames a thread starts with (start_thread, clone3): libc itself keeps no names for them, and
 # the leak filter forgives a system library's leak only on a stack that ends there. locales
-# builds the Polish locale the widget tests ask for.
-test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev libc6-dbg qt6-base-private-dev locales
+# builds the Polish locale the widget tests ask for. libclang-rt-dev is the sanitizer runtime
+# of the clang that clang installs (clang 14 on Debian 12, 19 on Debian 13): both come from
+# the release's llvm-defaults, so their versions always match.
+test=(libgtest-dev libbenchmark-dev clang libclang-rt-dev libc6-dbg qt6-base-private-dev locales
       qt6-translations-l10n "${install[@]}"
       xvfb xauth xdotool x11-utils xclip wmctrl imagemagick openbox weston qt6-wayland
       dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi)
 run=(xvfb xauth xdotool imagemagick qt6-translations-l10n qt6-wayland)
 # bench/startup.sh: pasmik-bench's library, a Polish locale, Xvfb, callgrind
 bench=(libbenchmark-dev python3 locales xvfb valgrind)
-# scripts/fresh-debian.sh: the bootstrap of a fresh Debian 12 and the clone of this checkout
+# scripts/fresh-debian.sh: the bootstrap of a fresh Debian system and the clone of this checkout
 fresh=(mmdebstrap git)
 
 want=()

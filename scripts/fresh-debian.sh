@@ -1,30 +1,39 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Pasmik contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs README commands on a fresh Debian 12 (bookworm), as a new user would: bootstraps a
-# minimal system with mmdebstrap from the APT sources of this machine, clones this checkout's
-# HEAD into it and runs each COMMAND there as root, in order, with nothing of this machine's
-# installed packages. Needs root (chroot and mounts); installs mmdebstrap and git when missing.
+# Runs README commands on a fresh Debian, as a new user would: bootstraps a minimal system of
+# the release SUITE (default bookworm, Debian 12; trixie is Debian 13) with mmdebstrap from the
+# APT sources of this machine, clones this checkout's HEAD into it and runs each COMMAND there
+# as root, in order, with nothing of this machine's installed packages. For another release
+# than this machine's, its Debian archives are asked for that release instead (bookworm,
+# bookworm-updates and bookworm-security become trixie, trixie-updates and trixie-security);
+# archives that are not Debian's own are left out. Needs root (chroot and mounts); installs
+# mmdebstrap and git when missing.
 #
-# Usage: scripts/fresh-debian.sh COMMAND...
+# Usage: scripts/fresh-debian.sh [--suite SUITE] COMMAND...
 #   e.g. scripts/fresh-debian.sh 'bash scripts/run.sh' 'bash scripts/test.sh --configure-only'
+#        scripts/fresh-debian.sh --suite trixie 'bash scripts/test.sh'
 #
 # The bootstrapped base is kept as a tarball in $PASMIK_FRESH_CACHE (default
-# /var/cache/pasmik-fresh-debian, outside the clone) for a week, keyed by the APT sources; the
-# packages the commands download are kept there too. The fresh system lives in a new directory
-# under ${TMPDIR:-/var/tmp} and is deleted at the end, after every mount inside it is gone
-# (PASMIK_FRESH_KEEP=1 keeps it, unmounted). Each line of the commands' output is prefixed
-# with the seconds since the command started.
+# /var/cache/pasmik-fresh-debian, outside the clone) for a week, keyed by the release and the
+# APT sources; the packages the commands download are kept there too, a folder per release.
+# The fresh system lives in a new directory under ${TMPDIR:-/var/tmp} and is deleted at the
+# end, after every mount inside it is gone (PASMIK_FRESH_KEEP=1 keeps it, unmounted). Each
+# line of the commands' output is prefixed with the seconds since the command started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 checkout=$PWD
 suite=bookworm
+if [ "${1:-}" = --suite ]; then
+    suite=${2:-}
+    shift 2 || true
+fi
 variant=apt   # the Essential packages and apt: nothing a command does not install itself
 cache=${PASMIK_FRESH_CACHE:-/var/cache/pasmik-fresh-debian}
 max_age_days=7
 
 die() { echo "fresh-debian: $*" >&2; exit 1; }
-[ $# -ge 1 ] || die "usage: scripts/fresh-debian.sh COMMAND..."
+[ -n "$suite" ] && [ $# -ge 1 ] || die "usage: scripts/fresh-debian.sh [--suite SUITE] COMMAND..."
 [ "$(id -u)" -eq 0 ] || die "needs root: it bootstraps with mmdebstrap, mounts and chroots"
 bash scripts/deps.sh fresh
 
@@ -67,6 +76,7 @@ cleanup() {
     # Every step runs, whatever fails: a mount left behind must not go unnoticed.
     set +e
     trap - EXIT INT TERM
+    [ -n "${sources_tmp:-}" ] && rm -rf "$sources_tmp"
     if [ -n "$root" ] && [ -d "$root" ]; then
         stop_processes
         unmount_all
@@ -97,8 +107,62 @@ for f in /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
     [ -s "$f" ] && sources+=("$f")
 done
 [ ${#sources[@]} -gt 0 ] || die "this machine has no APT sources in /etc/apt"
+here=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+sources_tmp=
+if [ "$suite" != "$here" ]; then
+    # The entries of this machine's release (its suites "$here" and "$here-*"), each asking
+    # for the same suite of the wanted release: the same mirrors, keys and components.
+    [ -n "$here" ] || die "this machine names no release in /etc/os-release"
+    sources_tmp=$(mktemp -d)
+    for f in "${sources[@]}"; do
+        awk -v here="$here" -v want="$suite" '
+            function swap(list,    n, i, w, out) {
+                n = split(list, w, /[ \t]+/); out = ""
+                for (i = 1; i <= n; i++)
+                    if (w[i] == here || index(w[i], here "-") == 1)
+                        out = out " " want substr(w[i], length(here) + 1)
+                return substr(out, 2)
+            }
+            function flush() {
+                if (stanza != "" && kept != "") printf "%s%s\n\n", stanza, kept
+                stanza = ""; kept = ""
+            }
+            FILENAME ~ /\.sources$/ {
+                if ($0 ~ /^[ \t]*$/) { flush(); next }
+                if ($0 ~ /^Suites:/) {
+                    kept = swap(substr($0, 8))
+                    if (kept != "") kept = "Suites: " kept "\n"
+                    next
+                }
+                stanza = stanza $0 "\n"; next
+            }
+            /^deb[ \t]/ {
+                # deb [options] URI SUITE COMPONENT...
+                line = $0; opts = ""
+                if (match(line, /\[[^]]*\]/)) {
+                    opts = substr(line, RSTART, RLENGTH) " "
+                    line = substr(line, 1, RSTART - 1) substr(line, RSTART + RLENGTH)
+                }
+                n = split(line, w, /[ \t]+/)
+                s = swap(w[3])
+                if (s == "") next
+                out = "deb " opts w[2] " " s
+                for (i = 4; i <= n; i++) out = out " " w[i]
+                print out
+            }
+            END { flush() }
+        ' "$f" >"$sources_tmp/$(basename "$f")"
+    done
+    sources=()
+    for f in "$sources_tmp"/*; do
+        [ -s "$f" ] && sources+=("$f")
+    done
+    [ ${#sources[@]} -gt 0 ] \
+        || die "no APT source of this machine's release ($here) to ask for $suite"
+fi
 key=$( { echo "$suite $variant"; cat "${sources[@]}"; } | sha256sum | cut -c1-16)
-mkdir -p "$cache/archives/partial"
+archives=$cache/archives-$suite
+mkdir -p "$archives/partial"
 base=$cache/$suite-$variant-$key.tar
 started=$SECONDS
 if [ -s "$base" ] && [ -z "$(find "$base" -mtime +"$max_age_days")" ]; then
@@ -125,7 +189,7 @@ mount -t tmpfs tmpfs "$root/run"
 mount -t tmpfs tmpfs "$root/tmp"
 # Packages downloaded by earlier runs; what is installed still comes from apt inside.
 mkdir -p "$root/var/cache/apt/archives"
-mount --bind "$cache/archives" "$root/var/cache/apt/archives"
+mount --bind "$archives" "$root/var/cache/apt/archives"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 # dpkg without a sync after every file, as in build containers: the same packages, installed
 # in a third of the time.

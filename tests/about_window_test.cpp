@@ -8,6 +8,7 @@
 #include "app/fonts.h"
 #include "components/grad_button.h"
 #include "components/tcolor_qt.h"
+#include "qtry_timeouts.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -7,6 +7,7 @@
 #include "components/grad_button.h"
 #include "components/grad_panel.h"
 #include "components/panel_base.h"
+#include "qtry_timeouts.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of TGradButton: the default button, the cached face (FaceBitmap), the raised and
 // pressed look, BorderWidth and BevelWidth, the caption, setters, the click rules and the
-// keyboard focus the button takes when asked.
+// keyboard focus the button takes when asked; pictures such as the face on the same device
+// pixels as the rectangles around them.
 #include "components/canvas.h"
 #include "components/grad_button.h"
 
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtMath>
 
 #include <functional>
 
@@ -112,6 +114,8 @@ private slots:
     void borderOverHalfTheHeightLeavesNoFace();
     void clicksOnReleaseInsideOnly();
     void takesTheFocusOnlyWhenAskedAndShowsIt();
+    void facePixelsOnTheDevicePixelGrid_data();
+    void facePixelsOnTheDevicePixelGrid();
 };
 
 void GradButtonTest::initTestCase()
@@ -549,7 +553,62 @@ void GradButtonTest::takesTheFocusOnlyWhenAskedAndShowsIt()
     QTest::qWait(200);
     QCOMPARE(plainClicked.count(), 0);
     QCOMPARE(colourAt(grabbed(plain), 3, 3), grey(kFaceRows[2]));
+void GradButtonTest::facePixelsOnTheDevicePixelGrid_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPoint>("at"); // the picture's top-left corner, in logical pixels
+
+    QTest::newRow("1.5_odd_corner") << 1.5 << QPoint(1, 3);
+    QTest::newRow("1.5_even_corner") << 1.5 << QPoint(2, 2);
+    QTest::newRow("1.25") << 1.25 << QPoint(3, 1);
+    QTest::newRow("1.75") << 1.75 << QPoint(1, 2);
+    QTest::newRow("2") << 2.0 << QPoint(1, 1);
+    QTest::newRow("1") << 1.0 << QPoint(1, 1);
+}
+
+// Each picture pixel covers exactly the device pixels a one-pixel rectangle at its place covers,
+// so a picture meets the frames and bevels drawn around it without a seam or an overlap; a
+// see-through pixel leaves what is under it.
+void GradButtonTest::facePixelsOnTheDevicePixelGrid()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QPoint, at);
+
+    QImage picture(7, 5, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(30 * x, 40 * y, 90));
+    }
+    picture.setPixel(2, 1, qRgba(0, 0, 0, 0));
+    picture.setPixel(3, 1, picture.pixel(4, 1)); // a run of one colour
+
+    const auto screen = [&] {
+        QImage image(qCeil(12 * ratio), qCeil(10 * ratio), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        return image;
+    };
+    QImage drawn = screen();
+    {
+        QPainter painter(&drawn);
+        DrawOnPixelGrid(painter, at, picture);
+    }
+    QImage filled = screen();
+    {
+        QPainter painter(&filled);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qAlpha(picture.pixel(x, y)) != 0)
+                    painter.fillRect(
+                        QRect(at.x() + x, at.y() + y, 1, 1), QColor(picture.pixel(x, y)));
+            }
+        }
+    }
+    QCOMPARE(difference(drawn, filled), QList<QPoint>());
+    // and the picture is there: its first pixel's colour at its corner
+    QCOMPARE(drawn.pixel(qCeil(at.x() * ratio), qCeil(at.y() * ratio)), picture.pixel(0, 0));
 }
 
 QTEST_MAIN(GradButtonTest)
+
 #include "grad_button_test.moc"

@@ -11,6 +11,7 @@
 #include "components/grad_button.h"
 #include "components/panel_base.h"
 #include "error_box.h"
+#include "qtry_timeouts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,6 +5,7 @@
 // should, and an open menu's access keys choose its items with or without Alt.
 #include "app/main_window.h"
 #include "band_fixture.h"
+#include "qtry_timeouts.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -11,6 +11,7 @@
 #include "components/panel_base.h"
 #include "components/tcolor_qt.h"
 #include "error_box.h"
+#include "qtry_timeouts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

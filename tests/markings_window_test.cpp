@@ -9,6 +9,7 @@
 #include "band_fixture.h"
 #include "components/grad_button.h"
 #include "components/grad_panel.h"
+#include "qtry_timeouts.h"
 
 #include <QAccessible>
 #include <QApplication>

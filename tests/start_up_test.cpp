@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "components/grad_button.h"
+#include "qtry_timeouts.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -16,6 +16,7 @@
 #include "components/grad_panel.h"
 #include "components/panel_base.h"
 #include "error_box.h"
+#include "qtry_timeouts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -261,8 +262,14 @@ void WaylandTest::resistorMenuFromKeyboard()
         Form1->setBandCount(count);
         // A window's shortcuts work while it has the keyboard focus. The headless compositor
         // has no seat to give it, so the test hands it over as a compositor's keyboard would.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+        QWindowSystemInterface::handleFocusWindowChanged<
+            QWindowSystemInterface::SynchronousDelivery>(
+            Form1->windowHandle(), Qt::ActiveWindowFocusReason);
+#else
         QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
             Form1->windowHandle(), Qt::ActiveWindowFocusReason);
+#endif
         QTRY_VERIFY(Form1->isActiveWindow());
         QTest::keyClick(Form1->windowHandle(), Qt::Key_R, Qt::AltModifier);
         QTRY_VERIFY(Form1->ResistorMenu && Form1->ResistorMenu->isVisible());

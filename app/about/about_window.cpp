@@ -6,6 +6,7 @@
 
 #include "app/fonts.h"
 #include "app/window_kit.h"
+#include "components/canvas.h"
 #include "components/grad_button.h"
 #include "components/tcolor_qt.h"
 
@@ -150,7 +151,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.drawPixmap(contentsRect().topLeft(), pixmap());
+        DrawOnPixelGrid(painter, contentsRect().topLeft(), pixmap().toImage());
     }
 };
 

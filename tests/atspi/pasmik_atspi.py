@@ -22,6 +22,15 @@ from gi.repository import Atspi, Gio, GLib
 
 TIMEOUT = 20.0
 failures = []
+# The band panels and the resistor are buttons with a menu (QAccessible::ButtonMenu). Qt 6.4's
+# bridge gives them the role of a push button, Qt 6.8's that of a push button menu; plain
+# buttons are push buttons with both.
+MENU_BUTTON = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_PUSH_BUTTON_MENU)
+
+
+def has_role(node, role):
+    """True when node has the role, or one of the roles when given several."""
+    return node.getRole() in (role if isinstance(role, tuple) else (role,))
 
 
 def check(condition, what):
@@ -78,14 +87,14 @@ def fresh(app):
 
 def find(app, role, name):
     for node in walk(fresh(app)):
-        if node.getRole() == role and node.name == name:
+        if has_role(node, role) and node.name == name:
             return node
     return None
 
 
 def find_prefix(app, role, prefix):
     for node in walk(fresh(app)):
-        if node.getRole() == role and node.name.startswith(prefix):
+        if has_role(node, role) and node.name.startswith(prefix):
             return node
     return None
 
@@ -143,7 +152,7 @@ class Events:
 
 
 def pick(bus, app, events, band, colour, first):
-    panel = find_prefix(app, pyatspi.ROLE_PUSH_BUTTON, "Pasek %d: " % band)
+    panel = find_prefix(app, MENU_BUTTON, "Pasek %d: " % band)
     mark = len(events.log)
     bus.do_action(panel, "ShowMenu")
     shown = wait_for("band %d's menu" % band, lambda: events.since(
@@ -160,7 +169,7 @@ def pick(bus, app, events, band, colour, first):
     mark = len(events.log)
     bus.do_action(item, "Press")
     expected = "Pasek %d: %s" % (band, colour)
-    wait_for(expected, lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, expected))
+    wait_for(expected, lambda: find(app, MENU_BUTTON, expected))
     wait_for("band %d's menu to close" % band, lambda: events.since(
         mark, "object:state-changed:showing", pyatspi.ROLE_POPUP_MENU, 0))
     announced = wait_for("the name change of band %d" % band, lambda: [
@@ -177,7 +186,7 @@ ABOUT_LINKS = [("kontakt@example.org", "mailto:kontakt@example.org"),
 
 def find_in(root, role, name):
     for node in walk(root):
-        if node.getRole() == role and node.name == name:
+        if has_role(node, role) and node.name == name:
             return node
     return None
 
@@ -220,7 +229,7 @@ def about_links(bus, app):
 
 def five_bands(bus, app, events, opor):
     """The resistor is a button with a menu: "3 paski", "4 paski", "5 pasków", "6 pasków"."""
-    resistor = find(app, pyatspi.ROLE_PUSH_BUTTON, "Rezystor: 4 paski")
+    resistor = find(app, MENU_BUTTON, "Rezystor: 4 paski")
     if not check(resistor is not None, "the resistor reads 'Rezystor: 4 paski'"):
         return
     mark = len(events.log)
@@ -237,8 +246,7 @@ def five_bands(bus, app, events, opor):
           % focused[0][2])
     mark = len(events.log)
     bus.do_action(menu.getChildAtIndex(names.index("5 pasków")), "Press")
-    wait_for("Rezystor: 5 pasków", lambda: find(app, pyatspi.ROLE_PUSH_BUTTON,
-                                                 "Rezystor: 5 pasków"))
+    wait_for("Rezystor: 5 pasków", lambda: find(app, MENU_BUTTON, "Rezystor: 5 pasków"))
     announced = wait_for("the name change of the resistor", lambda: [
         entry for entry in events.since(mark, "object:property-change:accessible-name")
         if entry[2] == "Rezystor: 5 pasków"], timeout=5)
@@ -246,7 +254,7 @@ def five_bands(bus, app, events, opor):
     # Counted from the left: the third digit is band 3, the multiplier 4, the tolerance 5.
     for position, name in enumerate(["Czerwony", "Czarny", "Czarny", "Czerwony", "Złoty"], 1):
         expected = "Pasek %d: %s" % (position, name)
-        panel = wait_for(expected, lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, expected))
+        panel = wait_for(expected, lambda: find(app, MENU_BUTTON, expected))
         index = action_index(panel, "ShowMenu")
         check(panel.queryAction().getKeyBinding(index) == "Alt+%d" % position,
               "%s: key binding Alt+%d" % (expected, position))
@@ -276,7 +284,7 @@ def markings_window(bus, app, events, opor):
     """The markings window through the resistor menu's last item: a code typed into "Kod",
     its one reading read as a sentence and announced, used through its button's action, and
     the four markings of the value read by their rows."""
-    resistor = find_prefix(app, pyatspi.ROLE_PUSH_BUTTON, "Rezystor: ")
+    resistor = find_prefix(app, MENU_BUTTON, "Rezystor: ")
     mark = len(events.log)
     bus.do_action(resistor, "ShowMenu")
     shown = wait_for("the resistor menu", lambda: events.since(
@@ -317,7 +325,7 @@ def main():
 
     start = ["Pasek 1: Czarny", "Pasek 2: Czarny", "Pasek 3: Czarny", "Pasek 4: Złoty"]
     for band, name in enumerate(start, 1):
-        panel = wait_for(name, lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, name))
+        panel = wait_for(name, lambda: find(app, MENU_BUTTON, name))
         check(panel.description == "Alt+%d otwiera listę kolorów" % band,
               "%s: description %r" % (name, panel.description))
         index = action_index(panel, "ShowMenu")
@@ -333,7 +341,7 @@ def main():
 
     pick(bus, app, events, 1, "Czerwony", "Czarny")
     announced = pick(bus, app, events, 3, "Czerwony", "Srebrny")
-    check(find(app, pyatspi.ROLE_PUSH_BUTTON, announced) is not None,
+    check(find(app, MENU_BUTTON, announced) is not None,
           "band 3 is read as %r" % announced)
 
     opor = find(app, pyatspi.ROLE_TEXT, "Oporność")

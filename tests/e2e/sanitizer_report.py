@@ -3,7 +3,9 @@
 """The sanitizer settings of the random-input run, and the judge of what the sanitizers report.
 
 Every report fails the run, except a leak that a system library listed in system_leaks.supp
-made on a stack that lies wholly in system libraries, down to the start of its thread. The
+made on a stack that lies wholly in system libraries, down to the start of its thread, or one
+made inside a system library's function listed there, with every frame from the allocation
+to that function in a system library. The
 sanitizers report every leak themselves (no LeakSanitizer suppressions); system_leaks.supp
 says why its own patterns would hide too much.
 """
@@ -22,7 +24,8 @@ EXIT_STATUS = 23
 STACK_DEPTH = 64
 SYSTEM_DIRS = ("/lib/", "/usr/lib/", "/lib64/", "/usr/lib64/")
 RUNTIMES = ("libasan.so", "libubsan.so", "liblsan.so")
-THREAD_STARTS = ("clone", "clone3")
+# glibc 2.36 (Debian 12) names the start of a thread clone3, glibc 2.41 (Debian 13) __clone3.
+THREAD_STARTS = ("clone", "clone3", "__clone3")
 
 LEAK = re.compile(r"(Direct|Indirect) leak of (\d+) byte\(s\) in (\d+) object\(s\) allocated from:")
 FRAME = re.compile(r"\s+#(\d+) 0x[0-9a-f]+ (?:in (\S+) )?.*\{(.*)\}")
@@ -44,13 +47,15 @@ def environment(log_path):
 
 
 def system_libraries(path=SYSTEM_LEAKS):
-    """The library names listed in a suppressions file: one a line, # starts a comment."""
+    """The entries of a suppressions file, one a line (# starts a comment): a library's name,
+    or a (library, function) pair for a line that names a function after the library."""
     names = []
     with open(path) as f:
         for line in f:
             line = line.split("#", 1)[0].strip()
             if line:
-                names.append(line)
+                words = line.split(None, 1)
+                names.append(tuple(words) if len(words) == 2 else line)
     return names
 
 
@@ -64,7 +69,10 @@ def not_forgiven(frames, libraries):
         return "no stack"
     if len(frames) >= STACK_DEPTH:
         return f"stack cut short at {len(frames)} frames"
+    functions = {entry for entry in libraries if isinstance(entry, tuple)}
     for number, (function, module) in enumerate(frames):
+        if (os.path.basename(module), function) in functions:
+            return None  # made inside a listed function, every frame above it a system one
         if not is_system(module):
             return f"frame #{number} {function or '?'} lies in {module or 'an unknown module'}"
     allocator = next((m for _, m in frames if not os.path.basename(m).startswith(RUNTIMES)), "")

@@ -89,19 +89,22 @@ class KeyboardFocus:
     goes (the error box, the markings window), weston hands the keyboard back to the main
     window in its own time, up to a second later, and a key sent before then is lost: keys
     are sent once the surface they are for has the keyboard, and sent once. A key that is lost
-    after that is a fault the run reports. weston leaves the keyboard with the main window
-    while a menu is open, and Qt hands the keys that reach it to the menu.
+    after that is a fault the run reports. While a menu is open, weston 10 (Debian 12) leaves
+    the keyboard with the main window, and Qt hands the keys that reach it to the menu;
+    weston 14 (Debian 13) gives it to the menu's own surface, as its grab asks.
 
     A line of the trace is logged as the program dispatches the event, so an enter seen here
     has reached the program too."""
 
-    ENTER = re.compile(rb"wl_keyboard@\d+\.enter\(\d+, (?:wl_surface@(\d+)|nil)")
-    LEAVE = re.compile(rb"wl_keyboard@\d+\.leave\(")
-    ROLE = re.compile(
-        rb"-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\)")
-    TOPLEVEL = re.compile(rb"-> xdg_surface@(\d+)\.get_toplevel\(")
-    POPUP = re.compile(rb"-> xdg_surface@(\d+)\.get_popup\(")
-    DESTROY = re.compile(rb"-> wl_surface@(\d+)\.destroy\(\)")
+    # An object is "wl_surface@18" to libwayland 1.21 (Debian 12) and "wl_surface#18" to 1.23
+    # (Debian 13), which also names the event queue before an event ("{Default Queue}").
+    ENTER = re.compile(rb"wl_keyboard[@#]\d+\.enter\(\d+, (?:wl_surface[@#](\d+)|nil)")
+    LEAVE = re.compile(rb"wl_keyboard[@#]\d+\.leave\(")
+    ROLE = re.compile(rb"-> xdg_wm_base[@#]\d+\.get_xdg_surface\("
+                      rb"new id xdg_surface[@#](\d+), wl_surface[@#](\d+)\)")
+    TOPLEVEL = re.compile(rb"-> xdg_surface[@#](\d+)\.get_toplevel\(")
+    POPUP = re.compile(rb"-> xdg_surface[@#](\d+)\.get_popup\(")
+    DESTROY = re.compile(rb"-> wl_surface[@#](\d+)\.destroy\(\)")
 
     def __init__(self, log_path):
         self.log_path = log_path
@@ -142,10 +145,11 @@ class KeyboardFocus:
             self._line(line)
         return self.kinds.get(self.focus) if self.focus else None
 
-    def wait(self, kind, timeout=10.0):
+    def wait(self, *kinds, timeout=10.0):
+        """Waits until one of the surfaces of these kinds has the keyboard."""
         try:
-            wait_for(f"the keyboard in the program's {kind} surface",
-                     lambda: self.holder() == kind, timeout=timeout)
+            wait_for(f"the keyboard in the program's {' or '.join(kinds)} surface",
+                     lambda: self.holder() in kinds, timeout=timeout)
         except E2EError as error:
             raise E2EError(f"{error}; it is in: {self.holder()}") from None
 
@@ -370,7 +374,7 @@ def main():
         # by its access key, since the bottom of the menu as the changed pixels show it may lie
         # below the menu.
         open_menu(5, before, "the resistor menu")
-        keyboard.wait("main")
+        keyboard.wait("main", "popup")
         run("xdotool", "key", "--delay", "1", "o")
         markings = wait_for("the markings window", lambda: grey_box(Output(output_window)))
         keyboard.wait("toplevel")
