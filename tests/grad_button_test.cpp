@@ -553,6 +553,8 @@ void GradButtonTest::takesTheFocusOnlyWhenAskedAndShowsIt()
     QTest::qWait(200);
     QCOMPARE(plainClicked.count(), 0);
     QCOMPARE(colourAt(grabbed(plain), 3, 3), grey(kFaceRows[2]));
+}
+
 void GradButtonTest::facePixelsOnTheDevicePixelGrid_data()
 {
     QTest::addColumn<qreal>("ratio");
