@@ -367,8 +367,17 @@ def main():
 
         # The resistor menu's last item shows it again with its code: Alt+1 there writes 10 kΩ
         # over the "1" typed meanwhile, and Esc hides it.
+        def field_rewritten(before):
+            """The output once the Oporność field shows another text than in `before` (more
+            pixels changed than the blinking text cursor accounts for), else None."""
+            left, top, right, bottom = fields[0]
+            o = Output(output_window)
+            changed = sum(o.pixel(x, y) != before.pixel(x, y)
+                          for y in range(top, bottom + 1) for x in range(left, right + 1))
+            return o if changed >= 60 else None
+        ten_thousand = Output(output_window)
         replace_field(OPOR, "1")
-        before = Output(output_window)
+        before = wait_for("Oporność to show 1", lambda: field_rewritten(ten_thousand))
         click(output_window, *in_client(RESISTOR), button=3)
         # The four counts, a separator and the item: taller than five items. The item is picked
         # by its access key, since the bottom of the menu as the changed pixels show it may lie
@@ -380,6 +389,9 @@ def main():
         keyboard.wait("toplevel")
         run("xdotool", "key", "--clearmodifiers", "--delay", "1", "alt+1", "Escape")
         wait_for("the markings window to hide", lambda: grey_box(Output(output_window)) is None)
+        # A button answers its access key as Qt's animated click, 100 ms later: on a fast
+        # compositor Esc has hidden the window by then, and the field is rewritten after.
+        wait_for("Oporność to show 10000", lambda: field_rewritten(before))
         click(output_window, *in_client(OPOR_TO_KOLOR))
         wait_for("bands brown, black, orange, brown",
                  lambda: bands() == [BROWN, BLACK, ORANGE, BROWN])
