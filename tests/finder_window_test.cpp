@@ -626,6 +626,11 @@ void FinderWindowTest::screenReader()
         QStringLiteral("300R: pomarańczowy, czarny, brązowy, złoty"));
     QCOMPARE(
         cellName(0, FinderListModel::Count), QStringLiteral("1 część: 5K1, 5,1 kΩ, odchyłka +2%"));
+    // A part's description is its value: name and description say what the pointer's tip says.
+    QCOMPARE(table->tableInterface()
+                 ->cellAt(4, FinderListModel::FirstPart + 1)
+                 ->text(QAccessible::Description),
+        QStringLiteral("300 Ω"));
     QCOMPARE(list()->model()->index(4, FinderListModel::FirstPart).data(Qt::ToolTipRole).toString(),
         QStringLiteral("4,7 kΩ (4K7)\nżółty, fioletowy, czerwony, złoty"));
     QCOMPARE(QAccessible::queryAccessibleInterface(value())->text(QAccessible::Name),

@@ -144,8 +144,8 @@ std::vector<FinderRow> RowsOfCombinations(
             const QString code = fromStd(PartCode(part.centiohms));
             const QString colours = names.join(QStringLiteral(", "));
             part.name = code + QStringLiteral(": ") + colours;
-            part.tip = fromStd(OhmsWithUnit(PartOhms(part.centiohms), separator))
-                + QStringLiteral(" (") + code + QStringLiteral(")\n") + colours;
+            part.value = fromStd(OhmsWithUnit(PartOhms(part.centiohms), separator));
+            part.tip = part.value + QStringLiteral(" (") + code + QStringLiteral(")\n") + colours;
             row.parts.push_back(std::move(part));
         }
         rows.push_back(std::move(row));
@@ -193,7 +193,8 @@ QVariant FinderListModel::data(const QModelIndex &index, int role) const
         case Qt::ToolTipRole:
             return part->tip;
         case Qt::AccessibleDescriptionRole:
-            return row.sentence;
+            // With the name, what the pointer's tip says.
+            return part->value;
         default:
             return {};
         }

@@ -19,8 +19,9 @@ struct FinderPart
 {
     std::uint32_t centiohms = 0;
     std::vector<PartBand> bands;
-    QString name; // "4K7: żółty, fioletowy, czerwony, złoty"
-    QString tip;  // its value, RKM code and colour names, for the pointer
+    QString name;  // "4K7: żółty, fioletowy, czerwony, złoty"
+    QString value; // "4,7 kΩ"
+    QString tip;   // its value, RKM code and colour names, for the pointer
 };
 
 // What one row shows and says.
