@@ -463,7 +463,7 @@ void HiDpiTest::resistorMenuTicksTheCount()
     QVERIFY(!shown.isNull());
     const QRgb tick = ToQColor(clMenuText).rgb();
     const QList<QAction *> actions = menu->actions();
-    QCOMPARE(actions.size(), 6); // the counts, a separator, "Oznaczenia SMD i RKM..."
+    QCOMPARE(actions.size(), 7); // the counts, a separator, the markings window and the finder
     for (qsizetype i = 0; i < actions.size(); ++i) {
         if (actions[i]->isSeparator())
             continue;
