@@ -5,12 +5,12 @@
 #include "app/finder/finder_list.h"
 
 #include "app/window_kit.h"
+#include "components/gradient_math.h"
 #include "components/tcolor_qt.h"
 #include "model/markings.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -97,22 +97,50 @@ private:
             ToQColor(kLeadGrey));
         const QRect body(cell.left() + (cell.width() - kBodyWidth) / 2, middle - kBodyHeight / 2,
             kBodyWidth, kBodyHeight);
-        // The body's beige lit from above, as the main window's resistor.
-        QLinearGradient shade(body.topLeft(), body.bottomLeft());
-        shade.setColorAt(0, ToQColor(kLightBeige));
-        shade.setColorAt(1, ToQColor(kTan));
-        painter->fillRect(body, shade);
+        // Everything is filled in as rectangles of whole logical pixels, as the main window's
+        // resistor is: above a device pixel ratio of 1 each then covers whole device pixels,
+        // where a gradient brush would shade device rows of its own and a pen centred on the
+        // body's edge would straddle two of them, half outside the body. The body is beige lit
+        // from above, one colour a row.
+        std::array<TColor, kBodyHeight> shade {};
+        BuildColorTable(shade, kLightBeige, kTan, kBodyHeight);
+        for (int row = 0; row < kBodyHeight; ++row)
+            painter->fillRect(QRect(body.left(), body.top() + row, body.width(), 1),
+                ToQColor(shade[std::size_t(row)]));
         const BandPlacement &bands = placementFor(part.bands.size());
         for (std::size_t i = 0; i < part.bands.size() && i < bands.lefts.size(); ++i) {
             painter->fillRect(
                 QRect(body.left() + bands.lefts[i], body.top(), bands.width, body.height()),
                 ToQColor(part.bands[i].color));
         }
-        painter->setPen(ToQColor(kTan).darker(150));
-        painter->drawRect(body.adjusted(0, 0, -1, -1));
-        if (option.state.testFlag(QStyle::State_HasFocus)) {
-            painter->setPen(QPen(ToQColor(clBlack), 1, Qt::DotLine));
-            painter->drawRect(cell.adjusted(1, 1, -2, -2));
+        frame(painter, body, ToQColor(kTan).darker(150));
+        if (option.state.testFlag(QStyle::State_HasFocus))
+            dottedFrame(painter, cell.adjusted(1, 1, -1, -1), ToQColor(clBlack));
+    }
+
+    // A one-pixel outline along the inside of `rect`.
+    static void frame(QPainter *painter, const QRect &rect, const QColor &colour)
+    {
+        painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+        painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+        painter->fillRect(QRect(rect.left(), rect.top() + 1, 1, rect.height() - 2), colour);
+        painter->fillRect(QRect(rect.right(), rect.top() + 1, 1, rect.height() - 2), colour);
+    }
+
+    // The same dotted: every other pixel along it, from the top-left corner.
+    static void dottedFrame(QPainter *painter, const QRect &rect, const QColor &colour)
+    {
+        const auto dot = [&](int x, int y) {
+            if ((x - rect.left() + y - rect.top()) % 2 == 0)
+                painter->fillRect(QRect(x, y, 1, 1), colour);
+        };
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            dot(x, rect.top());
+            dot(x, rect.bottom());
+        }
+        for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
+            dot(rect.left(), y);
+            dot(rect.right(), y);
         }
     }
 };
