@@ -73,7 +73,8 @@ void HeldButtonsTest::cleanup()
 // "+L@button" presses the left button on the button, "-R@readout" lets the right one go on
 // the read-out, "!R" has the desktop count the right button as held with no press sent (its
 // press went to another program, or the desktop's count ran ahead), "~" lets what is queued
-// run and "?menu" checks that a menu is open. Each event goes to the platform's entry point with the buttons the desktop counts.
+// run and "?menu" checks that a menu is open. Each event goes to the platform's entry point
+// with the buttons the desktop counts.
 void HeldButtonsTest::play(const QString &script)
 {
     for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -92,16 +93,16 @@ void HeldButtonsTest::play(const QString &script)
             continue;
         }
         const QString where = step.section(QLatin1Char('@'), 1);
-        const QPoint at = where == QLatin1String("button")
-            ? m_form->GradButton3->geometry().center()
-            : where == QLatin1String("resistor") ? kResistor : kReadOut;
+        QPoint at = where == QLatin1String("resistor") ? kResistor : kReadOut;
+        if (where == QLatin1String("button"))
+            at = m_form->GradButton3->geometry().center();
         const bool press = step.startsWith(QLatin1Char('+'));
         m_held.setFlag(button, press);
         // Far enough apart that no two presses make a double click.
         m_time += 1000;
         QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
-            m_form->windowHandle(), m_time, QPointF(at), QPointF(m_form->mapToGlobal(at)),
-            m_held, button, press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease);
+            m_form->windowHandle(), m_time, QPointF(at), QPointF(m_form->mapToGlobal(at)), m_held,
+            button, press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease);
     }
     runQueued();
 }
@@ -120,8 +121,7 @@ void HeldButtonsTest::clickWithRightCountedAsHeld_data()
         << "!R +L@button -L@button +L@button -L@button -R@readout" << 2;
     // A chord on the window: the right press was taken on the read-out, so the left click
     // goes there too, as Qt sends every button of a chord to the control of its first press.
-    QTest::newRow("right_held_on_the_read_out") << "+R@readout +L@button -L@button -R@readout"
-                                                << 0;
+    QTest::newRow("right_held_on_the_read_out") << "+R@readout +L@button -L@button -R@readout" << 0;
 }
 
 void HeldButtonsTest::clickWithRightCountedAsHeld()
