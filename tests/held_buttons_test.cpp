@@ -6,6 +6,7 @@
 #include "app/held_buttons.h"
 #include "app/main_window.h"
 #include "band_fixture.h"
+#include "components/grad_button.h"
 
 #include <QApplication>
 #include <QMenu>
