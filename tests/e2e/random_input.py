@@ -351,8 +351,8 @@ def main():
           f"{' but forgiven system leaks (' + '; '.join(forgiven) + ')' if forgiven else ''}, "
           f"conversion correct afterwards (longest wait for the program {longest_wait:.1f} s, "
           f"desktop settled in {settled:.1f} s, fields retyped {retries} times, activation "
-          f"lost by the window manager {len(lost_activation)} times, every focus change through the "
-          "window manager)")
+          f"lost by the window manager {len(lost_activation)} times, every focus change "
+          "through the window manager)")
     return 0
 
 
