@@ -327,8 +327,8 @@ def wait_for_buttons_up(timeout=60.0):
     """Waits until the X server counts no pointer button as held, so the next input follows
     the last release as it does from a hand. Each xdotool command is a client of its own, and
     the server has been seen to apply one's release a second and more after the clicks of the
-    next ones (while the window manager held the pointer frozen), which no hand does: a
-    press then met a button still counted as held, and the server dropped it."""
+    next ones (while the window manager held the pointer frozen), which no hand does: those
+    met the button still counted as held, and its next press never reached the program."""
     wait_for("the X server to count no pointer button as held", lambda: not buttons_held(),
              timeout, interval=0.02)
 
