@@ -26,6 +26,12 @@ ABOUT = (336, 295)          # "O programie..."
 CLOSE = (460, 295)          # "Zamknij"
 CLOSE_BOX = (395, 275, 525, 315)  # around it: left, top, right, bottom
 READ_OUT = (500, 240)       # the k read-out: a click there does nothing
+# The four buttons by caption, their centres; each is 121 x 30.
+BUTTONS = {"Kolor -> Oporność": KOLOR_TO_OPOR, "Oporność -> Kolor": OPOR_TO_KOLOR,
+           "O programie...": ABOUT, "Zamknij": CLOSE}
+# A button drawn pressed: the shadow grey just inside its top-left corner, the face grey just
+# inside its bottom-right one (drawn up, they are white and the shadow grey).
+PRESSED_TOP_LEFT, PRESSED_BOTTOM_RIGHT = (0x91, 0x91, 0x91), (0x9D, 0x9D, 0x9D)
 RESISTOR = (356, 80)        # on the body, clear of the bands in every count
 
 # The resistor menu: items 20 high inside a one-pixel frame and a one-pixel margin; the counts

@@ -28,10 +28,11 @@ import sys
 
 from focus_probe import FocusProbe
 from layout import (ABOUT, ABOUT_CLOSE, ABOUT_FRAME_AT, ABOUT_HINTS, ABOUT_LINKS, ABOUT_SIZE,
-                    BAND_CENTRE, BLACK, BLUE, BROWN, CLOSE, FINDER_HINTS, FINDER_ITEM, FINDER_SIZE,
-                    FINDER_TITLE, GOLD, GREEN, KOLOR_TO_OPOR, MAIN_FRAME_AT, MAIN_HINTS, MAIN_SIZE,
-                    MARKING_RKM, MARKINGS_HINTS, MARKINGS_ITEM, MARKINGS_SIZE, MARKINGS_TITLE,
-                    MENU_ANCHOR, OPOR, OPOR_TO_KOLOR, ORANGE, READ_OUT, RED, RESISTOR, SIX_ANCHOR,
+                    BAND_CENTRE, BLACK, BLUE, BROWN, BUTTONS, CLOSE, FINDER_HINTS, FINDER_ITEM,
+                    FINDER_SIZE, FINDER_TITLE, GOLD, GREEN, KOLOR_TO_OPOR, MAIN_FRAME_AT,
+                    MAIN_HINTS, MAIN_SIZE, MARKING_RKM, MARKINGS_HINTS, MARKINGS_ITEM,
+                    MARKINGS_SIZE, MARKINGS_TITLE, MENU_ANCHOR, OPOR, OPOR_TO_KOLOR, ORANGE,
+                    PRESSED_BOTTOM_RIGHT, PRESSED_TOP_LEFT, READ_OUT, RED, RESISTOR, SIX_ANCHOR,
                     SIX_CENTRE, TOL, TWR, VIOLET, YELLOW, count_item, finder_bands, finder_part)
 from xdesk import (E2EError, Shot, activate, active_window, atoms, cardinals, check, click,
                    copy_from_focus, fake_opener, find_window, geometry, input_focus, is_viewable,
@@ -94,6 +95,14 @@ def has_red_icon(shot):
 def band_colours(wid):
     shot = Shot(wid)
     return [shot.pixel(*BAND_CENTRE[b]) for b in (1, 2, 3, 4)]
+
+
+def buttons_drawn_pressed(wid):
+    """The captions of the main window's buttons that are drawn pressed."""
+    shot = Shot(wid)
+    return [caption for caption, (x, y) in BUTTONS.items()
+            if shot.pixel(x - 59, y - 14) == PRESSED_TOP_LEFT
+            and shot.pixel(x + 59, y + 13) == PRESSED_BOTTOM_RIGHT]
 
 
 def pick_from_menu(pid, main, frame, band, index, count, at=None, anchor=None, button=1):
