@@ -6,6 +6,7 @@
 // pixels as the rectangles around them.
 #include "components/canvas.h"
 #include "components/grad_button.h"
+#include "qtry_timeouts.h"
 
 #include <QApplication>
 #include <QPainter>
