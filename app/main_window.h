@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QStyle;
+class FinderWindow;
 class MarkingsWindow;
 class TGradButton;
 class TGradPan;
@@ -138,6 +139,11 @@ public:
     void showMarkingsWindow();
     MarkingsWindow *markingsWindow() const { return m_markings; }
 
+    // The window "Dobór rezystorów": made the first time it is opened, then filled from Opor
+    // and Tol each time it is opened. Alt+D, the resistor menu and Opor's menu open it.
+    void showFinderWindow();
+    FinderWindow *finderWindow() const { return m_finder; }
+
     // The 57 band-menu handlers, Czarny1Click .. Szary6Click, one per row of the table.
 #define PASMIK_DECLARE_ITEM_HANDLER(item, band, code) void item##Click();
     PASMIK_BAND_MENU_ITEMS(PASMIK_DECLARE_ITEM_HANDLER)
@@ -173,6 +179,7 @@ private:
     void showTwr(bool shown);
     void createNearestValue();   // nearest_value.cpp
     void createMarkingsAccess(); // markings/markings_access.cpp
+    void createFinderAccess();   // finder/finder_access.cpp
     void showOporMenu(const QPoint &pos);
     BandNumber bandOfPanel(const QObject *panel) const;
     int positionOf(BandNumber band) const;
@@ -185,6 +192,7 @@ private:
 
     QStyle *m_menuStyle = nullptr; // shared by every pop-up menu of the window
     MarkingsWindow *m_markings = nullptr;
+    FinderWindow *m_finder = nullptr;
     BandState m_state;
     DecimalSeparator m_decimalSeparator = U'.';
     // What the model last gave each band, by band number, so a band made later shows it.

@@ -53,10 +53,15 @@ void TForm1::showOporMenu(const QPoint &pos)
     auto *markings = new QAction(QStringLiteral("Oznaczenia SMD i RKM..."), menu);
     markings->setObjectName(QStringLiteral("Markings"));
     connect(markings, &QAction::triggered, this, &TForm1::showMarkingsWindow, Qt::QueuedConnection);
+    // D: none of Qt's own items of this menu takes it, in English or in Polish.
+    auto *finder = new QAction(QStringLiteral("&Dobór rezystorów..."), menu);
+    finder->setObjectName(QStringLiteral("Finder"));
+    connect(finder, &QAction::triggered, this, &TForm1::showFinderWindow, Qt::QueuedConnection);
     QAction *first = menu->actions().value(0);
     menu->insertAction(first, nearest);
     menu->insertMenu(first, others);
     menu->insertAction(first, markings);
+    menu->insertAction(first, finder);
     menu->insertSeparator(first);
     menu->popup(Opor->mapToGlobal(pos));
 }

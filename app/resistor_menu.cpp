@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Pasmik contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The resistor menu ResistorMenu, one item per count of kBandCounts ("3 paski", ...) and last
-// "Oznaczenia SMD i RKM...", opened by a right click on the resistor or Alt+R, and the
-// temperature coefficient box Twr that six bands show.
+// "Oznaczenia SMD i RKM..." and "Dobór rezystorów...", opened by a right click on the resistor or
+// Alt+R, and the temperature coefficient box Twr that six bands show.
 #include "app/main_window.h"
 
 #include "app/menu_keys.h"
@@ -98,6 +98,11 @@ void TForm1::openResistorMenu(const QPoint &screenPos, bool fromKeyboard)
         connect(
             markings, &QAction::triggered, this, &TForm1::showMarkingsWindow, Qt::QueuedConnection);
         ResistorMenu->addAction(markings);
+        auto *finder = new QAction(QStringLiteral("Dobór rezystorów..."), ResistorMenu);
+        finder->setObjectName(QStringLiteral("Finder"));
+        finder->setData(finder->text());
+        connect(finder, &QAction::triggered, this, &TForm1::showFinderWindow, Qt::QueuedConnection);
+        ResistorMenu->addAction(finder);
         connect(ResistorMenu, &QMenu::triggered, ResistorMenu, &QMenu::close);
         connect(ResistorMenu, &QMenu::aboutToHide, this, &TForm1::takeBackActivation,
             Qt::QueuedConnection);

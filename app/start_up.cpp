@@ -6,6 +6,7 @@
 
 #include "app/about/about_window.h"
 #include "app/app_icon.h"
+#include "app/held_buttons.h"
 #include "app/main_window.h"
 #include "app/popup_focus.h"
 #include "app/system_translations.h"
@@ -75,6 +76,7 @@ void StartUp(QApplication &app)
     InstallSystemTranslations();
     closeMainWindowOnTerminate();
     LeaveFocusToWindowManager(app);
+    IgnoreButtonsHeldElsewhere(app);
 
     // Form2 is built on its first showing (ensureForm2), the same window at the same place.
     Form1 = new TForm1;

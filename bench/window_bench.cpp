@@ -3,7 +3,8 @@
 // Benchmarks of the main window TForm1: one full repaint into an image beside one fill of the
 // same image, a switch of the band count with the full repaint after it, start-up up to
 // the first painted frame beside a bare Qt window, and the markings window opened the first
-// time and again.
+// time and again, and the finder window's list while a value is typed.
+#include "app/finder/finder_window.h"
 #include "app/main_window.h"
 #include "app/markings/markings_window.h"
 #include "bench/bare_window.h"
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QString>
@@ -246,6 +248,46 @@ void BM_MarkingsWindowRepaint(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MarkingsWindowRepaint)->Unit(benchmark::kMicrosecond);
+
+// The finder window while a value is typed into Wartość with E192 chosen: each keystroke's
+// search, the list's new rows and the window's whole paint, one keystroke per iteration,
+// from an empty field to "1234,567" and back.
+void BM_FinderTypingE192(benchmark::State &state)
+{
+    TForm1 form;
+    form.setDecimalSeparator(U',');
+    form.Tol->setEditText(QStringLiteral("+- 0,5% D"));
+    form.showFinderWindow();
+    FinderWindow *finder = form.finderWindow();
+    auto *value = finder->findChild<QLineEdit *>(QStringLiteral("Wartosc"));
+    QImage image(finder->size(), QImage::Format_ARGB32_Premultiplied);
+    const QString typed = QStringLiteral("1234,567");
+    qsizetype length = 0;
+    for (auto _ : state) {
+        length = length == typed.size() ? 1 : length + 1;
+        value->setText(typed.left(length));
+        finder->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_FinderTypingE192)->Unit(benchmark::kMicrosecond);
+
+// Its paint alone with a full list of three-part rows, the floor of each keystroke.
+void BM_FinderRepaint(benchmark::State &state)
+{
+    TForm1 form;
+    form.setDecimalSeparator(U',');
+    form.Tol->setEditText(QStringLiteral("+- 0,5% D"));
+    form.showFinderWindow();
+    FinderWindow *finder = form.finderWindow();
+    finder->findChild<QLineEdit *>(QStringLiteral("Wartosc"))->setText(QStringLiteral("1234,567"));
+    QImage image(finder->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        finder->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_FinderRepaint)->Unit(benchmark::kMicrosecond);
 
 void BM_ImageFill(benchmark::State &state)
 {

@@ -48,6 +48,9 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || { echo "atspi-test.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$work/display")"
+# This run's display, for the services the session bus starts from now on: the registry
+# synthesises the keys a client asks for (Atspi.generate_keyboard_event) on it.
+dbus-update-activation-environment DISPLAY
 
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$binary" >"$work/pasmik.log" 2>&1 &
 pasmik_pid=$!

@@ -87,10 +87,10 @@ check_manual_pages() {
             | tr -s '[:space:]' ' ')
         case $page in
         # what the window offers: every band count, the coefficient, every key, the nearest
-        # value
+        # value, the markings window and the finder
         *pasmik.1.gz) words=(Alt+1 Alt+2 Alt+3 Alt+4 Alt+5 Alt+6 Alt+R Alt+E Alt+K Alt+O Alt+P
             F1 Alt+Z Alt+F4 Alt+S Esc Tab "3 paski" "4 paski" "5 pasków" "6 pasków" TWR ppm/K E192
-            "Oznaczenia SMD i RKM" 4K7 01C
+            "Oznaczenia SMD i RKM" 4K7 01C Alt+D "Dobór rezystorów" Alt+W
             "Najbliższa wartość szeregu" "Inny szereg" Ctrl+Z
             /usr/bin/pasmik /usr/share/applications/pasmik.desktop) ;;
         *) words=("kolor " "opor T" "tol T" to-ohms to-colours --separator --help --version

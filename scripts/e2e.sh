@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Pasmik contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end runs of the real program on real desktops:
-#   1. X11: Xvfb with openbox; tests/e2e/x11_e2e.py drives the real pasmik binary, and
+#   1. X11: Xvfb with openbox; tests/e2e/x11_e2e.py drives the real pasmik binary,
 #      tests/e2e/band_menu_keys.py presses Alt+3 a few hundred ways and counts band menus that
-#      closed by themselves.
+#      closed by themselves, and tests/e2e/held_button.py clicks a button while the right
+#      button, pressed outside an open menu to close it, is still held.
 #   2. Wayland: weston's headless back end; pasmik-wayland-test drives the windows there and
 #      tests/e2e/wayland_smoke.py starts the real binary. Then weston's X11 back end inside
 #      the Xvfb, whose seat takes xdotool's input: tests/e2e/wayland_e2e.py drives the real
@@ -93,6 +94,7 @@ echo "== X11 (Xvfb, openbox $(openbox --version | head -n1 | cut -d" " -f2))"
 start_x11_desktop
 python3 tests/e2e/x11_e2e.py "$build/app/pasmik" "$work/x11" || status=1
 python3 tests/e2e/band_menu_keys.py "$build/app/pasmik" "$work/band-menu-keys" || status=1
+python3 tests/e2e/held_button.py "$build/app/pasmik" "$work/held-button" || status=1
 
 weston_version=$(weston --version | cut -d' ' -f2)
 echo "== Wayland (weston $weston_version, headless back end)"

@@ -7,7 +7,9 @@
 # docs/screenshots/six-bands.png (the same with a 15 ppm/K coefficient, the resistor menu open
 # beside the window)
 # and docs/screenshots/markings-window.png (the window "Oznaczenia SMD i RKM" beside the main
-# window: "4K7J" used and converted, then "47R" read).
+# window: "4K7J" used and converted, then "47R" read) and docs/screenshots/finder-window.png
+# (the window "Dobór rezystorów" beside the main window: 1234.5 on E24, a part of a
+# three-part row picked and shown full size).
 # Usage: scripts/screenshots.sh [build directory, default "build-run", the one of run.sh]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -107,5 +109,49 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     import -window root -crop $((548 + 8 + 380))x326+$left+$top +repage \
         docs/screenshots/markings-window.png
 ' _ "$build"
-echo "Saved docs/screenshots/main-window.png, band-menu.png, five-bands.png, six-bands.png and"
-echo "markings-window.png"
+
+# The finder is wider than the room right of the main window on the screen above: a screen
+# with room for both side by side, as on a desktop.
+xvfb-run -a -s "-screen 0 1600x900x24" bash -c '
+    set -euo pipefail
+    "$1/app/pasmik" & pid=$!
+    trap "kill $pid 2>/dev/null || true" EXIT
+    wid=
+    for _ in $(seq 50); do
+        wid=$(xdotool search --name "^Pasmik$" 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
+        sleep 0.2
+    done
+    [ -n "$wid" ] || { echo "screenshots.sh: the window did not appear" >&2; exit 1; }
+    sleep 1
+    left=279 top=190
+    # Alt+D in the main window; the finder stands 8 pixels right of it.
+    xdotool mousemove $((left + 500)) $((top + 240)) click 1
+    sleep 0.3
+    xdotool key alt+d
+    fwid=
+    for _ in $(seq 50); do
+        fwid=$(xdotool search --name "^Dobór rezystorów$" 2>/dev/null | head -n 1) \
+            && [ -n "$fwid" ] && break
+        sleep 0.2
+    done
+    [ -n "$fwid" ] || { echo "screenshots.sh: the finder window did not appear" >&2; exit 1; }
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$fwid")"
+    fleft=$X ftop=$Y fwidth=$WIDTH fheight=$HEIGHT
+    # Wartość, then the third part of the seventh row (1K2 + 33R + 1R5): the list stands at
+    # (14, 59), its rows 26 high, the parts 52 wide from 440.
+    xdotool mousemove $((fleft + 150)) $((ftop + 24)) click 1
+    sleep 0.2
+    xdotool key ctrl+a
+    xdotool type --delay 20 "1234.5"
+    sleep 0.3
+    xdotool mousemove $((fleft + 14 + 440 + 2 * 52 + 26)) $((ftop + 59 + 6 * 26 + 13)) click 1
+    sleep 0.3
+    xdotool mousemove $((fleft + fwidth - 4)) $((ftop + fheight - 4))
+    sleep 0.5
+    height=$((fheight > 320 ? fheight : 320))
+    import -window root -crop $((fleft + fwidth - left))x${height}+$left+$top +repage \
+        docs/screenshots/finder-window.png
+' _ "$build"
+echo "Saved docs/screenshots/main-window.png, band-menu.png, five-bands.png, six-bands.png,"
+echo "markings-window.png and finder-window.png"

@@ -491,7 +491,7 @@ void BandCountTest::resistorMenuFromKeyboard()
     QCOMPARE(captions,
         QStringList({QStringLiteral("&3 paski"), QStringLiteral("&4 paski"),
             QStringLiteral("&5 pasków"), QStringLiteral("&6 pasków"), QString(),
-            QStringLiteral("&Oznaczenia SMD i RKM...")}));
+            QStringLiteral("&Oznaczenia SMD i RKM..."), QStringLiteral("&Dobór rezystorów...")}));
 
     // Esc closes it with nothing changed, and the focus comes back.
     QTest::keyClick(menu, Qt::Key_Down);
@@ -780,7 +780,8 @@ void BandCountTest::nearestValue()
         QVERIFY(others);
         QCOMPARE(menu->actions().value(1), others->menuAction());
         QCOMPARE(menu->actions().value(2)->objectName(), QStringLiteral("Markings"));
-        QVERIFY(menu->actions().value(3)->isSeparator());
+        QCOMPARE(menu->actions().value(3)->objectName(), QStringLiteral("Finder"));
+        QVERIFY(menu->actions().value(4)->isSeparator());
         QStringList series;
         for (const QAction *action : others->actions())
             series << action->text();

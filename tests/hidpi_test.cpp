@@ -4,9 +4,12 @@
 // ratio above 1 (QT_SCALE_FACTOR): the windows keep their sizes in logical pixels, and the painted
 // parts (TGradPan's gradient bands, bevels and frames, TGradButton's face and bevel, TPanel's band
 // panels and borders with four, five and six bands, the name strip, the window's own painting, the
-// pictures, the menus' faces, swatches and ticks) cover whole device pixels, with no seam, gap or
-// blended colour, at the first frame, after partial repaints and after switching the band count.
+// pictures, the menus' faces, swatches and ticks, the finder's parts drawn as small resistors)
+// cover whole device pixels, with no seam, gap or blended colour, at the first frame, after
+// partial repaints and after switching the band count.
 #include "app/about/about_window.h"
+#include "app/finder/finder_list.h"
+#include "app/finder/finder_window.h"
 #include "app/main_window.h"
 #include "app/markings/markings_window.h"
 #include "band_fixture.h"
@@ -23,9 +26,11 @@
 #include <QMenu>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -100,6 +105,33 @@ bool openResistorMenuByKey(TForm1 &form)
     QTest::keyClick(&form, Qt::Key_R, Qt::AltModifier);
     return QTest::qWaitFor([&] { return form.ResistorMenu && form.ResistorMenu->isVisible(); })
         && QTest::qWaitForWindowExposed(form.ResistorMenu);
+}
+
+// Opens the finder on `integer`,`fraction` written with the window's decimal separator, in the
+// series of that name; false if it never shows.
+bool openFinder(TForm1 &form, const char *integer, const char *fraction, const char *series)
+{
+    form.showFinderWindow();
+    FinderWindow *finder = form.finderWindow();
+    auto *box = finder->findChild<QComboBox *>(QStringLiteral("Szereg"));
+    box->setCurrentIndex(box->findText(QLatin1String(series)));
+    const char32_t separator = form.decimalSeparator();
+    finder->findChild<QLineEdit *>(QStringLiteral("Wartosc"))
+        ->setText(
+            QLatin1String(integer) + QString::fromUcs4(&separator, 1) + QLatin1String(fraction));
+    return box->currentText() == QLatin1String(series) && QTest::qWaitForWindowExposed(finder);
+}
+
+FinderList *finderList(TForm1 &form)
+{
+    return form.finderWindow()->findChild<FinderList *>(QStringLiteral("Parts"));
+}
+
+// A cell of the finder's list, in the finder window's coordinates.
+QRect cellInWindow(FinderList &list, const QModelIndex &index)
+{
+    const QRect cell = list.visualRect(index);
+    return {list.viewport()->mapTo(list.window(), cell.topLeft()), cell.size()};
 }
 
 // Which logical pixels of the window the comparison leaves out.
@@ -211,6 +243,8 @@ private slots:
     void resistorMenuTicksTheCount();
     void switchingBackGivesTheSamePicture_data();
     void switchingBackGivesTheSamePicture();
+    void finderPartBandsAreCrisp_data();
+    void finderPartBandsAreCrisp();
 
 private:
     std::unique_ptr<TForm1> m_form;
@@ -360,6 +394,28 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels_data()
             ->setText(QStringLiteral("zz9"));
         return QTest::qWaitForWindowExposed(form.markingsWindow());
     });
+    // The finder window with three-part rows: each part a small resistor (its leads, the
+    // body's shading and outline, its bands) on the list's panel, with three, four and five
+    // bands; then a part picked by the keyboard, drawn selected and with the focus frame.
+    QTest::newRow("finder_three_parts_e24")
+        << "finder"
+        << Scenario([](TForm1 &form, TForm2 &) { return openFinder(form, "1234", "5", "E24"); });
+    QTest::newRow("finder_three_bands_e3")
+        << "finder"
+        << Scenario([](TForm1 &form, TForm2 &) { return openFinder(form, "1234", "5", "E3"); });
+    QTest::newRow("finder_five_bands_e192") << "finder" << Scenario([](TForm1 &form, TForm2 &) {
+        return openFinder(form, "1234", "56789", "E192");
+    });
+    QTest::newRow("finder_part_current") << "finder" << Scenario([](TForm1 &form, TForm2 &) {
+        if (!openFinder(form, "1234", "5", "E24"))
+            return false;
+        FinderList *list = finderList(form);
+        return waitForPaint(list, [&] {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Right);
+        });
+    });
     QTest::newRow("resistor_menu_alt_r_six_bands")
         << "ResistorMenu" << Scenario([](TForm1 &form, TForm2 &) {
                form.setBandCount(6);
@@ -375,10 +431,13 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels()
     QVERIFY(scenario(*m_form, *m_about));
     const bool aboutWindow = window == QLatin1String("about");
     const bool markingsWindow = window == QLatin1String("markings");
+    const bool finderWindow = window == QLatin1String("finder");
     QMenu *menu = m_form->findChild<QMenu *>(window);
-    QVERIFY(aboutWindow || markingsWindow || menu || window == QLatin1String("main"));
+    QVERIFY(
+        aboutWindow || markingsWindow || finderWindow || menu || window == QLatin1String("main"));
     QWidget &shownWindow = aboutWindow ? static_cast<QWidget &>(*m_about)
         : markingsWindow               ? static_cast<QWidget &>(*m_form->markingsWindow())
+        : finderWindow                 ? static_cast<QWidget &>(*m_form->finderWindow())
         : menu                         ? static_cast<QWidget &>(*menu)
                                        : *m_form;
     QVERIFY(shownWindow.isVisible());
@@ -390,6 +449,7 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels()
         QCOMPARE(size,
             aboutWindow          ? QSize(246, 242)
                 : markingsWindow ? QSize(380, 326)
+                : finderWindow   ? QSize(626, 369)
                                  : QSize(548, 320));
     QCOMPARE(shown.size(), QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)));
 
@@ -398,7 +458,7 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels()
     QVERIFY(addTextPixels(shownWindow, mask));
     // The edit field and the tolerance and coefficient boxes are standard controls: the style
     // draws their frames and fields for the ratio itself, smoothed, which is not ours to match.
-    if (window == QLatin1String("main") || markingsWindow) {
+    if (window == QLatin1String("main") || markingsWindow || finderWindow) {
         QList<QWidget *> controls;
         for (QLineEdit *edit : shownWindow.findChildren<QLineEdit *>())
             controls.append(edit);
@@ -407,6 +467,16 @@ void HiDpiTest::paintedPartsCoverWholeDevicePixels()
         for (const QWidget *control : std::as_const(controls)) {
             if (control->isVisibleTo(&shownWindow))
                 mask.add(QRect(control->mapTo(&shownWindow, QPoint(0, 0)), control->size()));
+        }
+    }
+    // The list's texts, drawn by the list itself, are glyphs too: their cells are left out,
+    // the parts' cells are compared.
+    if (finderWindow) {
+        FinderList &list = *finderList(*m_form);
+        QVERIFY(list.model()->rowCount() > 0);
+        for (int row = 0; row < list.model()->rowCount(); ++row) {
+            for (int column = 0; column < FinderListModel::FirstPart; ++column)
+                mask.add(cellInWindow(list, list.model()->index(row, column)));
         }
     }
 
@@ -463,7 +533,7 @@ void HiDpiTest::resistorMenuTicksTheCount()
     QVERIFY(!shown.isNull());
     const QRgb tick = ToQColor(clMenuText).rgb();
     const QList<QAction *> actions = menu->actions();
-    QCOMPARE(actions.size(), 6); // the counts, a separator, "Oznaczenia SMD i RKM..."
+    QCOMPARE(actions.size(), 7); // the counts, a separator, the markings window and the finder
     for (qsizetype i = 0; i < actions.size(); ++i) {
         if (actions[i]->isSeparator())
             continue;
@@ -541,6 +611,137 @@ void HiDpiTest::switchingBackGivesTheSamePicture()
         qPrintable(
             QStringLiteral("%1 device pixels differ at ratio %2:").arg(mismatches.count).arg(ratio)
             + mismatches.first));
+}
+
+void HiDpiTest::finderPartBandsAreCrisp_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("fraction"); // of 1234,...: a value with three-part rows
+    QTest::addColumn<int>("bandCount");
+    QTest::newRow("E3_three_bands") << "E3"
+                                    << "5" << 3;
+    QTest::newRow("E24_four_bands") << "E24"
+                                    << "5" << 4;
+    QTest::newRow("E192_five_bands") << "E192"
+                                     << "56789" << 5;
+}
+
+// Every band of every part of a three-part list, found where the window at ratio 1 draws it, is
+// drawn on the screen as a block of whole device pixels: each device pixel wholly inside it is
+// exactly its colour, and in every device row the band's colour runs between the same two
+// device columns, with the body's own colour just outside, not a blend of the two.
+void HiDpiTest::finderPartBandsAreCrisp()
+{
+    QFETCH(QString, series);
+    QFETCH(QString, fraction);
+    QFETCH(int, bandCount);
+
+    QVERIFY(openFinder(*m_form, "1234", qPrintable(fraction), qPrintable(series)));
+    FinderWindow &finder = *m_form->finderWindow();
+    FinderList &list = *finderList(*m_form);
+    const FinderListModel &model = *list.listModel();
+    QVERIFY(std::any_of(model.rows().begin(), model.rows().end(),
+        [](const FinderRow &row) { return row.parts.size() == 3; }));
+    const qreal ratio = finder.devicePixelRatio();
+    const QImage shown = shownImage(finder);
+    QVERIFY(!shown.isNull());
+    const QImage reference = renderAtRatio1(finder);
+
+    int bandsSeen = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = FinderListModel::FirstPart; column < model.columnCount(); ++column) {
+            const QModelIndex index = model.index(row, column);
+            const FinderPart *part = model.partAt(index);
+            if (!part)
+                continue;
+            QCOMPARE(int(part->bands.size()), bandCount);
+            const QRect cell = cellInWindow(list, index);
+            const QString where = QStringLiteral("row %1, %2").arg(row).arg(part->name);
+            // The bands as drawn at ratio 1: the runs of their colours across the body's middle,
+            // in the part's order, then each one's rows.
+            const int middle = cell.top() + cell.height() / 2;
+            QList<QRect> bands;
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                if (int(bands.size()) >= bandCount)
+                    break;
+                const QRgb colour = ToQColor(part->bands[std::size_t(bands.size())].color).rgb();
+                if (reference.pixel(x, middle) != colour)
+                    continue;
+                int right = x;
+                while (reference.pixel(right + 1, middle) == colour)
+                    ++right;
+                int top = middle, bottom = middle;
+                while (reference.pixel(x, top - 1) == colour)
+                    --top;
+                while (reference.pixel(x, bottom + 1) == colour)
+                    ++bottom;
+                bands << QRect(QPoint(x, top), QPoint(right, bottom));
+                x = right;
+            }
+            QVERIFY2(int(bands.size()) == bandCount,
+                qPrintable(
+                    where + QStringLiteral(": %1 bands found at ratio 1").arg(bands.size())));
+
+            for (int b = 0; b < bandCount; ++b) {
+                const QRect band = bands[b];
+                const QRgb colour = ToQColor(part->bands[std::size_t(b)].color).rgb();
+                const QString which = where + QStringLiteral(", band %1").arg(b + 1);
+                const int left = qCeil(band.left() * ratio);
+                const int right = qFloor((band.right() + 1) * ratio) - 1;
+                const int top = qCeil(band.top() * ratio);
+                const int bottom = qFloor((band.bottom() + 1) * ratio) - 1;
+                QVERIFY2(left <= right && top <= bottom, qPrintable(which));
+                int runLeft = -1, runRight = -1;
+                for (int dy = top; dy <= bottom; ++dy) {
+                    for (int dx = left; dx <= right; ++dx) {
+                        QVERIFY2(shown.pixel(dx, dy) == colour,
+                            qPrintable(which
+                                + QStringLiteral(": device (%1, %2) is %3 inside the band")
+                                      .arg(dx)
+                                      .arg(dy)
+                                      .arg(shown.pixel(dx, dy) & 0xFFFFFF, 6, 16)));
+                    }
+                    int l = left, r = right;
+                    while (shown.pixel(l - 1, dy) == colour)
+                        --l;
+                    while (shown.pixel(r + 1, dy) == colour)
+                        ++r;
+                    if (dy == top) {
+                        runLeft = l;
+                        runRight = r;
+                    }
+                    QVERIFY2(l == runLeft && r == runRight,
+                        qPrintable(which
+                            + QStringLiteral(": device row %1 runs %2..%3, row %4 %5..%6")
+                                  .arg(dy)
+                                  .arg(l)
+                                  .arg(r)
+                                  .arg(top)
+                                  .arg(runLeft)
+                                  .arg(runRight)));
+                    // Just outside: the body as the window at ratio 1 draws it beside the band,
+                    // in one of the logical rows this device row covers.
+                    const int y0 = int(std::floor(dy / ratio));
+                    const int y1 = int(std::ceil((dy + 1) / ratio)) - 1;
+                    for (const auto &[dx, x] :
+                        {std::pair(l - 1, band.left() - 1), std::pair(r + 1, band.right() + 1)}) {
+                        bool beside = false;
+                        for (int y = y0; y <= y1; ++y)
+                            beside = beside || shown.pixel(dx, dy) == reference.pixel(x, y);
+                        QVERIFY2(beside,
+                            qPrintable(which
+                                + QStringLiteral(": device (%1, %2) beside the band is %3, not the "
+                                                 "body as at ratio 1")
+                                      .arg(dx)
+                                      .arg(dy)
+                                      .arg(shown.pixel(dx, dy) & 0xFFFFFF, 6, 16)));
+                    }
+                }
+                ++bandsSeen;
+            }
+        }
+    }
+    QVERIFY(bandsSeen > 0);
 }
 
 QTEST_MAIN(HiDpiTest)

@@ -227,7 +227,7 @@ void MarkingsWindowTest::openingWays()
         QMenu *menu = m_form->ResistorMenu;
         QTRY_VERIFY(menu && menu->isVisible());
         const QList<QAction *> actions = menu->actions();
-        QCOMPARE(actions.size(), 6); // the counts 3 to 6, a separator, the window
+        QCOMPARE(actions.size(), 7); // the counts 3 to 6, a separator, this window, the finder
         QVERIFY(actions.at(4)->isSeparator());
         QCOMPARE(actions.at(5)->text().remove(u'&'), QStringLiteral("Oznaczenia SMD i RKM..."));
         QVERIFY(!actions.at(5)->isCheckable());
@@ -244,7 +244,7 @@ void MarkingsWindowTest::openingWays()
         QCOMPARE(actions.value(0), actionNamed(menu, QStringLiteral("NearestValue")));
         QCOMPARE(actions.value(1)->menu()->objectName(), QStringLiteral("OtherSeries"));
         QCOMPARE(actions.value(2)->text(), QStringLiteral("Oznaczenia SMD i RKM..."));
-        QVERIFY(actions.value(3)->isSeparator());
+        QVERIFY(actions.value(4)->isSeparator());
         actions.value(2)->trigger();
         menu->close();
     }

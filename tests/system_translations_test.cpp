@@ -71,8 +71,9 @@ const QStringList kEnglishMenu = {QStringLiteral("Undo"), QStringLiteral("Redo")
 
 // Opor's own items come first, above Qt's: the nearest value of the series that the empty
 // Tol implies, the other series and the markings window.
-const QStringList kNearestItems = {QStringLiteral("Najbliższa wartość szeregu E24"),
-    QStringLiteral("Inny szereg"), QStringLiteral("Oznaczenia SMD i RKM...")};
+const QStringList kNearestItems
+    = {QStringLiteral("Najbliższa wartość szeregu E24"), QStringLiteral("Inny szereg"),
+        QStringLiteral("Oznaczenia SMD i RKM..."), QStringLiteral("Dobór rezystorów...")};
 
 } // namespace
 

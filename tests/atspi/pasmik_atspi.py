@@ -11,7 +11,10 @@ menu action, reads the bands by their new places ("Pasek 5: Złoty") and convert
 opens "O Programie..." through its button's
 action, reads its three links (role, name, target) and closes it with its own "Zamknij". Opens
 "Oznaczenia SMD i RKM" through the resistor menu, types a code into its "Kod" through the
-editable-text interface, reads and uses the reading and reads the four marking rows. Every
+editable-text interface, reads and uses the reading and reads the four marking rows. Opens
+"Dobór rezystorów" through the resistor menu's last item, reads its labelled Wartość and
+Szereg, types a value, changes the series by keys, reads every row's sentence and every part's
+name from the list's cells, and picks a part by the keys, its focus announced, into Opor. Every
 wait is bounded; exit status 0 on success.
 """
 import sys
@@ -239,7 +242,8 @@ def five_bands(bus, app, events, opor):
     menu = shown[0][4]
     names = [menu.getChildAtIndex(i).name for i in range(menu.childCount)]
     check(names[:4] == ["3 paski", "4 paski", "5 pasków", "6 pasków"]
-          and names[-1] == "Oznaczenia SMD i RKM...", "the resistor menu reads %s" % names)
+          and names[-2:] == ["Oznaczenia SMD i RKM...", "Dobór rezystorów..."],
+          "the resistor menu reads %s" % names)
     focused = wait_for("the current count highlighted", lambda: events.since(
         mark, "object:state-changed:focused", None, 1))
     check(focused[0][2] == "4 paski", "the resistor menu opens on '4 paski' (%r)"
@@ -280,19 +284,24 @@ def shown_window(app, title):
 MARKINGS = "Oznaczenia SMD i RKM"
 
 
-def markings_window(bus, app, events, opor):
-    """The markings window through the resistor menu's last item: a code typed into "Kod",
-    its one reading read as a sentence and announced, used through its button's action, and
-    the four markings of the value read by their rows."""
+def resistor_menu_item(bus, app, events, name):
+    """Opens the resistor menu through the resistor's action and presses its item `name`."""
     resistor = find_prefix(app, MENU_BUTTON, "Rezystor: ")
     mark = len(events.log)
     bus.do_action(resistor, "ShowMenu")
     shown = wait_for("the resistor menu", lambda: events.since(
         mark, "object:state-changed:showing", pyatspi.ROLE_POPUP_MENU, 1))
     menu = shown[0][4]
-    item = menu.getChildAtIndex(menu.childCount - 1)
-    check(item.name == "Oznaczenia SMD i RKM...", "the resistor menu's last item (%r)" % item.name)
-    bus.do_action(item, "Press")
+    names = [menu.getChildAtIndex(i).name for i in range(menu.childCount)]
+    check(name in names, "the resistor menu has %r (%s)" % (name, names))
+    bus.do_action(menu.getChildAtIndex(names.index(name)), "Press")
+
+
+def markings_window(bus, app, events, opor):
+    """The markings window through the resistor menu's item: a code typed into "Kod",
+    its one reading read as a sentence and announced, used through its button's action, and
+    the four markings of the value read by their rows."""
+    resistor_menu_item(bus, app, events, "Oznaczenia SMD i RKM...")
     window = wait_for("the markings window", lambda: shown_window(app, MARKINGS))
     kod = wait_for("the field Kod", lambda: find_in(window, pyatspi.ROLE_TEXT, "Kod"))
     check(wait_for("Kod focused", lambda: kod.getState().contains(pyatspi.STATE_FOCUSED)),
@@ -316,6 +325,103 @@ def markings_window(bus, app, events, opor):
     if check(close is not None, "the markings window's Zamknij"):
         bus.do_action(close, "Press")
         wait_for("the markings window to close", lambda: shown_window(app, MARKINGS) is None)
+
+
+FINDER = "Dobór rezystorów"
+# 5000 on E24 as the finder lists it: each row's sentence, read on its first cell, and the names
+# of its parts, read on the three part cells (empty where a row has fewer parts). "{}" is the
+# decimal separator of the locale the program runs in.
+FINDER_5000_E24 = [
+    ("1 część: 5K1, 5{}1 kΩ, odchyłka +2%", ["5K1: zielony, brązowy, czerwony, złoty"]),
+    ("1 część: 4K7, 4{}7 kΩ, odchyłka -6%", ["4K7: żółty, fioletowy, czerwony, złoty"]),
+    ("1 część: 5K6, 5{}6 kΩ, odchyłka +12%", ["5K6: zielony, niebieski, czerwony, złoty"]),
+    ("2 części: 10K | 10K, 5 kΩ, odchyłka 0%", ["10K: brązowy, czarny, pomarańczowy, złoty"] * 2),
+    ("2 części: 4K7 + 300R, 5 kΩ, odchyłka 0%", ["4K7: żółty, fioletowy, czerwony, złoty",
+                                                 "300R: pomarańczowy, czarny, brązowy, złoty"]),
+    ("2 części: 3K9 + 1K1, 5 kΩ, odchyłka 0%", ["3K9: pomarańczowy, biały, czerwony, złoty",
+                                                "1K1: brązowy, brązowy, czerwony, złoty"]),
+]
+PART_COLUMNS = range(4, 7)  # the list's columns: count, formula, value, deviation, three parts
+KEYSYMS = {"Tab": 0xFF09, "Return": 0xFF0D, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54}
+
+
+def press(*names):
+    """Keys as the person at a screen reader presses them, through AT-SPI's own synthesis."""
+    for name in names:
+        Atspi.generate_keyboard_event(KEYSYMS[name], None, Atspi.KeySynthType.SYM)
+
+
+def labelled_by(node):
+    return [relation.getTarget(0).name for relation in node.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+
+
+def list_reading(table):
+    """The list as read cell by cell through its table interface: (sentence, part names)."""
+    cells = table.queryTable()
+    rows = []
+    for row in range(cells.nRows):
+        parts = [cells.getAccessibleAt(row, column).name for column in PART_COLUMNS]
+        rows.append((cells.getAccessibleAt(row, 0).name, [p for p in parts if p]))
+    return rows
+
+
+def finder_window(bus, app, events, opor):
+    """The finder through the resistor menu's last item, with +- 1% F in Tol: Szereg reads the
+    series it implies, E96. 5000 typed into "Wartość" through the editable-text interface; Tab
+    and Up twice in Szereg give E24, and every row's sentence and every part's name are read
+    from the list's cells. Tab into the list announces its first part, the arrows walk to 300R,
+    announced too, and Enter picks it: Opor reads 300. "Zamknij" closes the window."""
+    resistor_menu_item(bus, app, events, "Dobór rezystorów...")
+    window = wait_for("the finder window", lambda: shown_window(app, FINDER))
+    value = wait_for("the field Wartość", lambda: find_in(window, pyatspi.ROLE_TEXT, "Wartość"))
+    check(labelled_by(value) == ["Wartość:"], "Wartość is labelled by %s" % labelled_by(value))
+    check(wait_for("Wartość focused", lambda: value.getState().contains(pyatspi.STATE_FOCUSED)),
+          "the keyboard focus is in Wartość")
+    check(value.queryText().getText(0, -1) == opor.queryText().getText(0, -1),
+          "Wartość holds Opor's text (%r)" % value.queryText().getText(0, -1))
+    # On Linux Qt names a combo box by its current item; the screen reader says its label.
+    series = [node for node in walk(window) if has_role(node, pyatspi.ROLE_COMBO_BOX)]
+    if not check(len(series) == 1, "one combo box in the finder window"):
+        return
+    series = series[0]
+    check(labelled_by(series) == ["Szereg:"], "Szereg is labelled by %s" % labelled_by(series))
+    check(series.name == "E96", "Szereg reads E96 with +- 1%% F in Tol (%r)" % series.name)
+
+    value.queryEditableText().setTextContents("5000")
+    press("Tab", "Up", "Up")
+    wait_for("Szereg to read E24", lambda: fresh(app) and series.name == "E24")
+    table = find_in(fresh(window), pyatspi.ROLE_TABLE, "Połączenia")
+    if not check(table is not None, "the list 'Połączenia'"):
+        return
+    readings = [[(sentence.format(separator), parts) for sentence, parts in FINDER_5000_E24]
+                for separator in ",."]
+    seen = wait_for("the rows of 5000 on E24",
+                    lambda: (lambda rows: rows if rows in readings else None)(
+                        list_reading(fresh(app) and table)), timeout=5)
+    check(seen in readings, "every row's sentence and every part's name of 5000 on E24")
+    for sentence, parts in seen:
+        print("     %s | %s" % (sentence, " | ".join(parts)))
+
+    def announced(mark, name):
+        return wait_for("the focus on %r announced" % name, lambda: [
+            entry for entry in events.since(mark, "object:state-changed:focused", None, 1)
+            if entry[2] == name], timeout=5)
+    mark = len(events.log)
+    press("Tab")
+    check(bool(announced(mark, FINDER_5000_E24[0][1][0])),
+          "Tab into the list announces its first part")
+    mark = len(events.log)
+    press("Down", "Down", "Down", "Down", "Right")
+    check(bool(announced(mark, FINDER_5000_E24[4][1][1])),
+          "the arrows walk to 300R of '4K7 + 300R', announced by its name")
+    press("Return")
+    text = wait_for("Opor to read 300", lambda: opor.queryText().getText(0, -1) == "300" and "300")
+    check(text == "300", "Enter on 300R writes 300 into Opor")
+    close = find_in(window, pyatspi.ROLE_PUSH_BUTTON, "Zamknij")
+    if check(close is not None, "the finder window's Zamknij"):
+        bus.do_action(close, "Press")
+        wait_for("the finder window to close", lambda: shown_window(app, FINDER) is None)
 
 
 def main():
@@ -360,6 +466,7 @@ def main():
     five_bands(bus, app, events, opor)
     about_links(bus, app)
     markings_window(bus, app, events, opor)
+    finder_window(bus, app, events, opor)
 
     if failures:
         print("%d check(s) failed" % len(failures))

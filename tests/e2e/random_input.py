@@ -7,11 +7,14 @@ Usage: random_input.py PASMIK_BINARY WORK_DIR [--seed N] [--actions N] [--minute
 
 Random clicks (either button), key presses, typed texts and clipboard pastes go to whichever
 of the program's windows are shown: the main window with four, five or six bands, its band
-menus, the resistor menu, Opor's context menu, its error boxes, the about window and the
-markings window (Alt+S). Texts include markup, NUL bytes, invalid UTF-8, very long texts,
-non-Latin scripts and printed codes. The seed is printed first, so a failing run can be
-replayed with --seed. The run passes when the program takes every one of the actions and is
-alive after each, answers a normal conversion correctly at the end, and exits with status 0
+menus, the resistor menu, Opor's context menu, its error boxes, the about window, the
+markings window (Alt+S) and the finder window, which a share of the steps opens (Alt+D or the
+resistor menu), types values into, changes the series of and picks parts in. Texts include
+markup, NUL bytes, invalid UTF-8, very long texts, non-Latin scripts and printed codes. The seed is printed first, so a failing run can be
+replayed with --seed. Each click is pressed and let go before the next input, as by a hand.
+The run passes when the program takes every one of the actions and is alive after each, shows
+no button drawn pressed once it has caught up, opens the resistor menu at the first right click
+at the end, answers a normal conversion correctly then, and exits with status 0
 when closed, with no report from the sanitizers but a leak of a system library that tests/e2e/system_leaks.supp forgives
 (the program then exits with the sanitizers' status). --minutes only guards against a hang:
 a run that reaches it fails. By default it allows a second per action, several times what a
@@ -32,11 +35,14 @@ from focus_probe import FocusProbe
 from layout import (ABOUT, ABOUT_CLOSE, BAND_CENTRE, CLOSE, CLOSE_BOX, GOLD, KOD, KOLOR_TO_OPOR,
                     MARKING_RKM, MARKINGS_CLOSE, MARKINGS_SIZE, OPOR, OPOR_TO_KOLOR, READ_OUT, RED,
                     RESISTOR, SIX_CENTRE, TOL, TWR, USE, VIOLET, YELLOW)
-from x11_e2e import band_colours, fill_fields, read_field, switch_bands
+from layout import (FINDER_CLOSE, FINDER_ROWS, FINDER_SIZE, FINDER_TITLE, SZEREG, WARTOSC,
+                    finder_part)
+from x11_e2e import band_colours, buttons_drawn_pressed, fill_fields, read_field, switch_bands
 from xdesk import (E2EError, activate, active_window, check, click, desktop_state, fake_opener,
                    find_window, geometry, input_focus, is_viewable, key, managed_frame, run,
-                   set_clipboard, visible_windows, wait_for, wait_for_free_pointer,
-                   wait_until_caught_up, window_manager_running, window_name)
+                   set_clipboard, visible_windows, wait_for, wait_for_buttons_up,
+                   wait_for_free_pointer, wait_until_caught_up, window_manager_running,
+                   window_name)
 
 # Every wait of the run is bounded by this only to catch a hang. A step that leaves 32 767
 # characters in a field makes the sanitizer build slow at everything it draws there; with both
@@ -68,6 +74,12 @@ CONTROLS = sorted(set(BAND_CENTRE.values()) | set(SIX_CENTRE.values())) + [
     RESISTOR, OPOR, TOL, TWR, KOLOR_TO_OPOR, OPOR_TO_KOLOR, ABOUT]
 # And on the markings window: "Kod:", both "Użyj", the RKM row and its "Zamknij".
 MARKINGS_CONTROLS = [KOD, USE[1], USE[2], MARKING_RKM, MARKINGS_CLOSE]
+# And on the finder window: Wartość, Szereg, the parts of the first rows and its "Zamknij".
+FINDER_CONTROLS = [WARTOSC, SZEREG, FINDER_CLOSE] + [finder_part(row, part)
+                                                     for row in range(4) for part in range(3)]
+# Values the finder lists rows for, from one to three parts, in either decimal separator, as
+# well as the texts typed anywhere.
+FINDER_VALUES = ["5000", "1234.5", "1234,5", "1234.56789", "4K7", "0.1", "100M", "2R2", "47k"]
 
 
 def random_point(rng, wid, main_window):
@@ -78,7 +90,8 @@ def random_point(rng, wid, main_window):
     main = g if wid == main_window else geometry(main_window)
     for _ in range(20):
         controls = (CONTROLS if wid == main_window
-                    else MARKINGS_CONTROLS if (width, height) == MARKINGS_SIZE else None)
+                    else MARKINGS_CONTROLS if (width, height) == MARKINGS_SIZE
+                    else FINDER_CONTROLS if (width, height) == FINDER_SIZE else None)
         if controls and rng.random() < 0.6:
             # Mostly the controls, where something happens.
             x, y = rng.choice(controls)
@@ -94,6 +107,73 @@ def random_point(rng, wid, main_window):
     return None
 
 
+# --- the finder window: opened, typed into, its series changed and its parts picked ---------
+# A finder window is far larger than a control, so these go to it on purpose: random clicks
+# alone would seldom open it and seldom hit a drawn part.
+
+def shown_finder(pid):
+    """The finder window while it is shown, or None."""
+    for wid in visible_windows(pid):
+        if window_name(wid) == FINDER_TITLE and is_viewable(wid):
+            return wid
+    return None
+
+
+def finder_by_keys(rng, finder, main_window):
+    run("xdotool", "key", "--delay", "1", "alt+d", check=False)
+    return "Alt+D"
+
+
+def finder_by_menu(rng, finder, main_window):
+    # The resistor menu at the pointer, and "Dobór rezystorów..." by its access key.
+    run("xdotool", "mousemove", "--window", str(main_window), str(RESISTOR[0]), str(RESISTOR[1]),
+        "click", "--delay", "1", "3", check=False)
+    run("xdotool", "key", "--delay", "1", "d", check=False)
+    return "the resistor menu's Dobór rezystorów..."
+
+
+def finder_value(rng, finder, main_window):
+    text = rng.choice(FINDER_VALUES if rng.random() < 0.7 else TYPED)
+    click(finder, *WARTOSC)
+    run("xdotool", "key", "--delay", "1", "ctrl+a", check=False)
+    if text:
+        run("xdotool", "type", "--delay", "2", "--", text, check=False)
+    return f"Wartość {text!r}"
+
+
+def finder_series(rng, finder, main_window):
+    # Szereg's list opens on a click; keys move in it and Enter takes the series.
+    keys = [rng.choice(["Up", "Down", "Home", "End"]) for _ in range(rng.randint(1, 3))]
+    click(finder, *SZEREG)
+    run("xdotool", "key", "--delay", "1", *keys, "Return", check=False)
+    return f"Szereg {' '.join(keys)}"
+
+
+def finder_pick(rng, finder, main_window):
+    row, part = rng.randrange(FINDER_ROWS), rng.randrange(3)
+    click(finder, *finder_part(row, part))
+    if rng.random() < 0.5:
+        return f"a click on part {part} of row {row}"
+    # From there by the keys, and Enter picks where the cursor stands.
+    keys = [rng.choice(["Up", "Down", "Left", "Right", "Home", "End", "Page_Down"])
+            for _ in range(rng.randint(1, 4))]
+    run("xdotool", "key", "--delay", "1", *keys, "Return", check=False)
+    return f"part {part} of row {row}, then {' '.join(keys)} and Enter"
+
+
+# Those that open it, and those that use it once it is shown (one of which shows it again).
+FINDER_OPENERS = [finder_by_keys, finder_by_menu]
+FINDER_ACTIONS = [finder_value, finder_value, finder_series, finder_pick, finder_pick,
+                  finder_pick, finder_by_keys]
+
+
+def finder_step(rng, pid, main_window, counts):
+    finder = shown_finder(pid)
+    action = rng.choice(FINDER_ACTIONS if finder else FINDER_OPENERS)
+    counts["finder opened" if action in FINDER_OPENERS else "finder used"] += 1
+    return "finder: " + action(rng, finder, main_window)
+
+
 def one_step(rng, pid, main_window, counts, windows):
     """Sends one random input; returns what it sent, for a failure report.
     Listing the windows costs more than a step, so it is refreshed every few steps; a click
@@ -101,6 +181,8 @@ def one_step(rng, pid, main_window, counts, windows):
     if counts["steps"] % 4 == 0 or not windows:
         windows[:] = visible_windows(pid)
     counts["steps"] += 1
+    if rng.random() < 0.08:
+        return finder_step(rng, pid, main_window, counts)
     roll = rng.random()
     if roll < 0.45 and windows:
         wid = rng.choice(windows)
@@ -109,6 +191,8 @@ def one_step(rng, pid, main_window, counts, windows):
             button = 1 if rng.random() < 0.8 else 3
             run("xdotool", "mousemove", "--window", str(wid), str(point[0]), str(point[1]),
                 "click", "--delay", "1", str(button), check=False)
+            # As a hand would, the next input only once this click's release is in.
+            wait_for_buttons_up(HANG)
             counts["clicks"] += 1
             counts["markings window clicks"] += point[4]
             return (f"button {button} at {point[:2]} in window {wid} "
@@ -174,6 +258,7 @@ def quiet_down(pid, main_window, lost_activation):
                       f"{len(lost_activation)}\n{desktop_state(pid)}")
                 lost_activation.append(desktop_state(pid))
                 run("xdotool", "mousemove", "5", "1000", "click", "1", check=False)
+                wait_for_buttons_up(HANG)
                 wait_for_free_pointer(HANG)
                 click(main_window, *READ_OUT)
                 continue
@@ -195,27 +280,37 @@ def quiet_down(pid, main_window, lost_activation):
             if window_name(wid) == "O Programie...":
                 bring_to_front(wid)
                 click(wid, *ABOUT_CLOSE)
+            elif window_name(wid) == FINDER_TITLE:
+                bring_to_front(wid)
+                click(wid, *FINDER_CLOSE)
 
 
-def back_to_four_bands(pid, main_window, work, ignored):
-    """Switches to four bands through the resistor menu. Rarely, after the random burst, a
-    right click on the resistor opens no menu, with a button of the window drawn pressed (seen
-    in about one run in ten, not yet explained). A person then clicks an empty spot of the
-    window and tries again; so does the run, once, after saving what it saw in `ignored` and
-    a screenshot, which the run reports."""
+def check_buttons_up(pid, main_window):
+    """Fails when a button of the main window is drawn pressed while no pointer button is
+    held. Checked only with no other window of the program shown, which might lie over the
+    buttons; a shortcut's animated click draws its button pressed for 100 ms, so a button
+    seen pressed is looked at again after that."""
+    if not is_viewable(main_window) or any(
+            w != main_window and is_viewable(w) for w in visible_windows(pid)):
+        return
+    pressed = buttons_drawn_pressed(main_window)
+    if pressed:
+        time.sleep(0.3)
+        pressed = buttons_drawn_pressed(main_window)
+    check(not pressed, f"{pressed} drawn pressed with no pointer button held\n"
+          f"{desktop_state(pid)}")
+
+
+def back_to_four_bands(pid, main_window):
+    """Switches to four bands through the resistor menu; a right click on the resistor that
+    opens no menu fails the run."""
     try:
         switch_bands(pid, main_window, managed_frame(main_window), 4)
-        return
     except E2EError as error:
-        if "a pop-up menu" not in str(error):
-            raise
-        shot = os.path.join(work, f"right-click-ignored-{len(ignored) + 1}.png")
-        subprocess.run(["import", "-silent", "-window", "root", shot], check=False)
-        ignored.append(f"{error} (screenshot {shot})\n{desktop_state(pid)}")
-    click(main_window, *READ_OUT)
-    wait_for_free_pointer(HANG)
-    wait_until_caught_up(pid, timeout=HANG)
-    switch_bands(pid, main_window, managed_frame(main_window), 4)
+        if "a pop-up menu" in str(error):
+            raise E2EError(f"a right click on the resistor opened no menu ({error})\n"
+                           f"{desktop_state(pid)}") from error
+        raise
 
 
 def main():
@@ -248,7 +343,7 @@ def main():
     output = open(os.path.join(args.work, "pasmik.log"), "wb")
     program = subprocess.Popen([args.binary], env=env, stdout=output, stderr=subprocess.STDOUT)
     counts = {"steps": 0, "clicks": 0, "markings window clicks": 0, "keys": 0, "typed": 0,
-              "pasted": 0}
+              "pasted": 0, "finder opened": 0, "finder used": 0}
     windows = []
     recent = collections.deque(maxlen=40)
     started = time.monotonic()
@@ -267,6 +362,7 @@ def main():
                 waited = time.monotonic()
                 wait_until_caught_up(program.pid, timeout=HANG)
                 longest_wait = max(longest_wait, time.monotonic() - waited)
+                check_buttons_up(program.pid, main_window)
             if step % 500 == 0:
                 print(f"random_input: {step} steps in {time.monotonic() - started:.0f} s",
                       flush=True)
@@ -288,15 +384,8 @@ def main():
                   "focus on it, no active window); a click on the desktop and one on the window "
                   f"brought it back. The state seen:\n{state}", flush=True)
         settled = time.monotonic() - settled
-        ignored_right_clicks = []
-        back_to_four_bands(program.pid, main_window, args.work, ignored_right_clicks)
-        for state in ignored_right_clicks:
-            print("random_input: a right click on the resistor opened no menu; a click on an "
-                  f"empty spot and a second right click did. The state seen:\n{state}",
-                  flush=True)
-        if ignored_right_clicks:
-            print("random_input: the last steps before it:\n" + "\n".join(
-                f"  {number}: {sent}" for number, sent in recent), flush=True)
+        check_buttons_up(program.pid, main_window)
+        back_to_four_bands(program.pid, main_window)
         retries = fill_fields(main_window, (OPOR, "4700"), (TOL, "+- 5% J"))
         click(main_window, *OPOR_TO_KOLOR)
         wait_for("bands yellow, violet, red, gold after the random run",
@@ -344,8 +433,8 @@ def main():
           f"{' but forgiven system leaks (' + '; '.join(forgiven) + ')' if forgiven else ''}, "
           f"conversion correct afterwards (longest wait for the program {longest_wait:.1f} s, "
           f"desktop settled in {settled:.1f} s, fields retyped {retries} times, activation "
-          f"lost by the window manager {len(lost_activation)} times, right clicks that opened "
-          f"no menu {len(ignored_right_clicks)}, every focus change through the window manager)")
+          f"lost by the window manager {len(lost_activation)} times, every focus change "
+          "through the window manager)")
     return 0
 
 

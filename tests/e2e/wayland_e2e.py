@@ -12,6 +12,7 @@ click (and checks where the compositor put it against the window's outer frame),
 colour, converts both ways, triggers the error box, switches to six bands through the resistor
 menu (picking on bands 4 and 6 by keys and by click, converting, using the nearest value) and
 back, to three bands and back, opens the markings window by Alt+S and by the resistor menu and uses a code read there,
+opens the finder window by Alt+D, types a value there and picks a part by a click on its drawing,
 opens the about window and its links, and closes the program, which must print no warning.
 """
 
@@ -21,9 +22,10 @@ import subprocess
 import sys
 
 from layout import (ABOUT, ABOUT_CLOSE, ABOUT_LINKS, ABOUT_SIZE, BAND4_INSIDE, BAND_CENTRE, BLACK,
-                    BLUE, BROWN, CLOSE, FIELD_BOXES, GOLD, GREEN, KOLOR_TO_OPOR, MAIN_SIZE,
-                    MARKINGS_SIZE, MENU_ANCHOR, OPOR, OPOR_TO_KOLOR, ORANGE, RED, RESISTOR,
-                    SIX_ANCHOR, SIX_CENTRE, TOL, TWR, USE, VIOLET, WINDOW_GREY, YELLOW, count_item)
+                    BLUE, BROWN, CLOSE, FIELD_BOXES, FINDER_SIZE, GOLD, GREEN, KOLOR_TO_OPOR,
+                    MAIN_SIZE, MARKINGS_SIZE, MENU_ANCHOR, OPOR, OPOR_TO_KOLOR, ORANGE, RED,
+                    RESISTOR, SIX_ANCHOR, SIX_CENTRE, TOL, TWR, USE, VIOLET, WINDOW_GREY, YELLOW,
+                    count_item, finder_bands, finder_part)
 from xdesk import (E2EError, check, click, fake_opener, geometry, opened, report_failure, run,
                    type_text, wait_for)
 
@@ -396,6 +398,33 @@ def main():
         wait_for("bands brown, black, orange, brown",
                  lambda: bands() == [BROWN, BLACK, ORANGE, BROWN])
         steps.append("markings window by the resistor menu, its code kept, Alt+1, Esc")
+
+        # The finder by Alt+D, with J in Tol (E24): 5000 typed over Wartość's selected text,
+        # the part 300R of the row "4K7 + 300R" seen in its bands and clicked. Esc hides the
+        # window (it may stand over the main window's bands), and the main window draws 300
+        # with J: orange, black, brown, gold.
+        replace_field(TOL, "+- 5% J")
+        click(output_window, *in_client(OPOR))
+        keyboard.wait("main")
+        run("xdotool", "key", "--clearmodifiers", "--delay", "1", "alt+d")
+        finder = wait_for("the finder window", lambda: grey_box(Output(output_window)))
+        check((finder[2] - finder[0] + 1, finder[3] - finder[1] + 1) == FINDER_SIZE,
+              f"finder window's client area {finder}")
+        keyboard.wait("toplevel")
+        type_text("5000")
+        wait_for("4K7 + 300R drawn in E24's bands", lambda: (
+            lambda o: finder_bands(o, 4, 0, 4, finder[:2]) == [YELLOW, VIOLET, RED, GOLD]
+            and finder_bands(o, 4, 1, 4, finder[:2]) == [ORANGE, BLACK, BROWN, GOLD])(
+                Output(output_window)))
+        part = finder_part(4, 1)
+        click(output_window, finder[0] + part[0], finder[1] + part[1])
+        keyboard.wait("toplevel")
+        run("xdotool", "key", "--delay", "1", "Escape")
+        wait_for("the finder window to hide", lambda: grey_box(Output(output_window)) is None)
+        wait_for("bands orange, black, brown, gold",
+                 lambda: bands() == [ORANGE, BLACK, BROWN, GOLD])
+        steps.append("finder window by Alt+D: 5000 typed, the drawn 300R clicked, Esc; the main "
+                     "window draws 300")
 
         click(output_window, *in_client(ABOUT))
         about = wait_for("the about window", lambda: grey_box(Output(output_window)))

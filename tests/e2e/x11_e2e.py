@@ -12,7 +12,10 @@ closes it, switches to six bands and back (colours by click and by keys, both co
 the nearest value), lets the window manager fall behind while the tolerance list opens and
 closes and checks that a click still activates the window, switches to three bands and back,
 opens the markings window by Alt+S and by the resistor menu (a code read into the fields and
-the bands, a marking copied, Esc, a close request), and closes the program. It reads what the
+the bands, a marking copied, Esc, a close request), opens the finder window by Alt+D and by the
+resistor menu (where it stands, the parts of a value drawn in their series' bands, a part picked
+by a click and one by the keys into Opor and the main window's bands, Szereg by its own Alt+S,
+Esc, a close request), and closes the program. It reads what the
 windows show: pixels, the clipboard and the window properties the window manager acts on.
 tests/e2e/focus_probe.c, preloaded, records any X input focus change the program makes past
 the window manager, and the run fails on one.
@@ -25,15 +28,25 @@ import sys
 
 from focus_probe import FocusProbe
 from layout import (ABOUT, ABOUT_CLOSE, ABOUT_FRAME_AT, ABOUT_HINTS, ABOUT_LINKS, ABOUT_SIZE,
-                    BAND_CENTRE, BLACK, BLUE, BROWN, CLOSE, GOLD, GREEN, KOLOR_TO_OPOR, MAIN_FRAME_AT,
+                    BAND_CENTRE, BLACK, BLUE, BROWN, BUTTONS, CLOSE, FINDER_HINTS, FINDER_ITEM,
+                    FINDER_SIZE, FINDER_TITLE, GOLD, GREEN, KOLOR_TO_OPOR, MAIN_FRAME_AT,
                     MAIN_HINTS, MAIN_SIZE, MARKING_RKM, MARKINGS_HINTS, MARKINGS_ITEM,
                     MARKINGS_SIZE, MARKINGS_TITLE, MENU_ANCHOR, OPOR, OPOR_TO_KOLOR, ORANGE,
-                    READ_OUT, RED, RESISTOR, SIX_ANCHOR, SIX_CENTRE, TOL, TWR, VIOLET, YELLOW,
-                    count_item)
+                    PRESSED_BOTTOM_RIGHT, PRESSED_TOP_LEFT, READ_OUT, RED, RESISTOR, SIX_ANCHOR,
+                    SIX_CENTRE, TOL, TWR, VIOLET, YELLOW, count_item, finder_bands, finder_part)
 from xdesk import (E2EError, Shot, activate, active_window, atoms, cardinals, check, click,
                    copy_from_focus, fake_opener, find_window, geometry, input_focus, is_viewable,
                    key, managed_frame, new_popup, opened, report_failure, run, transient_for,
                    type_text, visible_windows, wait_for, wait_for_free_pointer, wait_for_pixel)
+
+# 1234.5 as the finder lists it on E24: (row, part, band count) of parts and their bands;
+# the second is picked by the keys, and Opor then reads its text. On E192 the first part, 1K23,
+# has five bands.
+E24_PARTS = [((0, 0, 4), [BROWN, RED, RED, GOLD], "1200"),     # 1K2, one part
+             ((7, 1, 4), [RED, VIOLET, BLACK, GOLD], "27"),    # 1K2 + 27R + 7R5
+             ((7, 2, 4), [VIOLET, GREEN, GOLD, GOLD], "7.5")]
+KEY_PICKED = E24_PARTS[1]
+E192_PART, E192_PART_BANDS = (0, 0, 5), [BROWN, RED, ORANGE, BROWN, GREEN]
 
 NO_GROW = {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
            "_NET_WM_ACTION_RESIZE"}
@@ -61,6 +74,18 @@ def check_window_manager_hints(wid, expected, what):
     subprocess.run(wmctrl + ["remove,above"], check=True, timeout=10)
 
 
+def beside(main, frame, width):
+    """Where a tool window `width` wide first puts its outer frame: at the main window's top,
+    8 pixels right of its frame, or, when the screen has no room there, as far left of it,
+    but not past the screen's left edge."""
+    left, right, _, _ = cardinals(main, "_NET_FRAME_EXTENTS")
+    screen_width = int(run("xdotool", "getdisplaygeometry").split()[0])
+    x = frame[0] + left + MAIN_SIZE[0] + right + 8
+    if x + width > screen_width - 1:
+        x = max(0, frame[0] - 8 - width)
+    return x, frame[1]
+
+
 def has_red_icon(shot):
     return any(r > 200 and g < 80 and b < 80
                for y in range(4, 60) for x in range(4, 60)
@@ -70,6 +95,14 @@ def has_red_icon(shot):
 def band_colours(wid):
     shot = Shot(wid)
     return [shot.pixel(*BAND_CENTRE[b]) for b in (1, 2, 3, 4)]
+
+
+def buttons_drawn_pressed(wid):
+    """The captions of the main window's buttons that are drawn pressed."""
+    shot = Shot(wid)
+    return [caption for caption, (x, y) in BUTTONS.items()
+            if shot.pixel(x - 59, y - 14) == PRESSED_TOP_LEFT
+            and shot.pixel(x + 59, y + 13) == PRESSED_BOTTOM_RIGHT]
 
 
 def pick_from_menu(pid, main, frame, band, index, count, at=None, anchor=None, button=1):
@@ -402,6 +435,91 @@ def main():
                  lambda: not is_viewable(markings))
         check(program.poll() is None, "a close request to the markings window ended the program")
         steps.append("markings window by the resistor menu: kept code, hints, close request")
+
+        # The finder by Alt+D: Wartość holds Opor's text and Szereg the series Tol implies (E24
+        # for J), so the row "4K7 + 300R" of 5000 draws both parts with E24's four bands.
+        retries += fill_fields(main_window, (OPOR, "5000"), (TOL, "+- 5% J"))
+        focus_field(main_window, OPOR)
+        key("alt+d")
+        finder = find_window(program.pid, FINDER_TITLE)
+        finder_frame = managed_frame(finder)
+        check(geometry(finder)[2:4] == FINDER_SIZE,
+              f"finder window is {geometry(finder)[2:4]}, not {FINDER_SIZE}")
+        expected = beside(main_window, frame, FINDER_SIZE[0])
+        check(finder_frame == expected,
+              f"finder window's frame at {finder_frame}, expected {expected}")
+        wait_for("the finder window to be active", lambda: active_window() == finder)
+        check(copy_from_focus() == b"5000", "Wartość does not hold Opor's 5000")
+        wait_for("4K7 + 300R drawn in E24's bands", lambda: (
+            lambda shot: finder_bands(shot, 4, 0, 4) == [YELLOW, VIOLET, RED, GOLD]
+            and finder_bands(shot, 4, 1, 4) == [ORANGE, BLACK, BROWN, GOLD])(Shot(finder)))
+        steps.append(f"finder window by Alt+D at {finder_frame}: size, Wartość from Opor, "
+                     "parts drawn in E24's colours")
+
+        # On this screen it may cover the main window's bands: moved below the main window,
+        # as a person would drag it.
+        main_bottom = frame[1] + sum(cardinals(main_window, "_NET_FRAME_EXTENTS")[2:]) \
+            + MAIN_SIZE[1]
+        subprocess.run(["wmctrl", "-i", "-r", hex(finder), "-e", f"0,8,{main_bottom + 8},-1,-1"],
+                       check=True, timeout=10)
+        finder_frame = wait_for("the finder window below the main window", lambda: (
+            lambda at: at if at[1] >= main_bottom else None)(managed_frame(finder)))
+
+        # A click on the drawn 300R puts 300 into Opor and draws it in the main window; Ctrl+Z
+        # in Opor takes the one edit back.
+        click(finder, *finder_part(4, 1))
+        wait_for("bands orange, black, brown, gold",
+                 lambda: band_colours(main_window) == [ORANGE, BLACK, BROWN, GOLD])
+        check(read_field(main_window, OPOR) == "300", "the picked 300R did not write Opor 300")
+        key("End")
+        key("ctrl+z")
+        wait_for("undo to give 5000 back", lambda: read_field(main_window, OPOR) == "5000")
+        steps.append("finder: a click on the drawn 300R writes Opor 300 and its bands, undone")
+
+        # The resistor menu's last item shows it again where it was moved, Wartość filled anew.
+        # Typed 1234.5; Alt+S there is Szereg's, not the main window's markings window: End
+        # gives E192, whose parts have five bands, green last, and Home and three Downs E24
+        # again. Tab into the list, Down and Right to a part of a three-part row, and Enter
+        # picks it.
+        pick_resistor_item(program.pid, main_window, frame, FINDER_ITEM)
+        finder = find_window(program.pid, FINDER_TITLE)
+        check(managed_frame(finder) == finder_frame,
+              f"finder window moved to {managed_frame(finder)}, left at {finder_frame}")
+        wait_for("the finder window to be active", lambda: active_window() == finder)
+        check(copy_from_focus() == b"5000", "Wartość was not filled anew from Opor")
+        check_window_manager_hints(finder, FINDER_HINTS, "finder window")
+        activate(finder)
+        key("ctrl+a")
+        type_text("1234.5")
+        key("alt+s", "End")
+        wait_for("E192's five bands on 1234.5", lambda: finder_bands(Shot(finder), *E192_PART)
+                 == E192_PART_BANDS)
+        check(not is_viewable(markings), "Alt+S in the finder opened the markings window")
+        key("alt+s", "Home", "Down", "Down", "Down")
+        wait_for("E24's bands on 1234.5", lambda: (
+            lambda shot: [finder_bands(shot, *part) for part, _, _ in E24_PARTS]
+            == [bands for _, bands, _ in E24_PARTS])(Shot(finder)))
+        (row, part, _), bands, text = KEY_PICKED
+        key("Tab", *["Down"] * row, *["Right"] * part, "Return")
+        wait_for(f"the main window's bands {bands}", lambda: band_colours(main_window) == bands)
+        check(read_field(main_window, OPOR) == text, f"the picked part did not write Opor {text}")
+        steps.append(f"finder by the resistor menu: kept place, hints, 1234.5 typed, Szereg by "
+                     f"Alt+S, a part picked by Tab, arrows and Enter: Opor {text}")
+
+        # Esc hides it; Alt+D shows it again, and a close request only hides it.
+        focus_field(main_window, OPOR)
+        key("alt+d")
+        finder = find_window(program.pid, FINDER_TITLE)
+        wait_for("the finder window to be active", lambda: active_window() == finder)
+        key("Escape")
+        wait_for("Esc to hide the finder window", lambda: not is_viewable(finder))
+        wait_for("the main window to be active", lambda: active_window() == main_window)
+        key("alt+d")
+        finder = find_window(program.pid, FINDER_TITLE)
+        subprocess.run(["wmctrl", "-i", "-c", hex(finder)], check=True, timeout=10)
+        wait_for("the close request to hide the finder window", lambda: not is_viewable(finder))
+        check(program.poll() is None, "a close request to the finder window ended the program")
+        steps.append("finder: Esc hides it, Alt+D shows it again, a close request hides it")
 
         # "Zamknij" ends the program, with the about window shown.
         click(main_window, *ABOUT)

@@ -266,6 +266,96 @@ def click(wid, x, y, button=1):
     # xdotool waits 100 ms after a click unless told otherwise.
     run("xdotool", "mousemove", "--window", str(wid), str(x), str(y), "click", "--delay", "1",
         str(button))
+    wait_for_buttons_up()
+
+
+class _Pointer:
+    """One connection of the run's own to the X server, for the pointer's state and a hand's
+    presses (XTest), each applied by the server before the call returns."""
+
+    _instance = None
+
+    def __init__(self):
+        x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XQueryPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
+        xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                              ctypes.c_ulong]
+        xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                              ctypes.c_int, ctypes.c_ulong]
+        self.x11, self.xtst = x11, xtst
+        self.display = x11.XOpenDisplay(None)
+        if not self.display:
+            raise E2EError("cannot open the X display for the pointer")
+        self.root = x11.XDefaultRootWindow(self.display)
+
+    @classmethod
+    def get(cls):
+        if cls._instance is None:
+            cls._instance = cls()
+        return cls._instance
+
+    def buttons(self):
+        root, child = ctypes.c_ulong(), ctypes.c_ulong()
+        xy = [ctypes.c_int() for _ in range(4)]
+        mask = ctypes.c_uint()
+        self.x11.XQueryPointer(self.display, self.root, ctypes.byref(root), ctypes.byref(child),
+                               *(ctypes.byref(v) for v in xy), ctypes.byref(mask))
+        # Button1Mask (1 << 8) to Button5Mask (1 << 12), as button numbers.
+        return [b for b in range(1, 6) if mask.value & (1 << (7 + b))]
+
+    def move(self, x, y):
+        self.xtst.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        self.x11.XSync(self.display, 0)
+
+    def button(self, number, down):
+        self.xtst.XTestFakeButtonEvent(self.display, number, 1 if down else 0, 0)
+        self.x11.XSync(self.display, 0)
+
+
+def buttons_held():
+    """The pointer buttons the X server counts as held now."""
+    return _Pointer.get().buttons()
+
+
+def wait_for_buttons_up(timeout=60.0):
+    """Waits until the X server counts no pointer button as held, so the next input follows
+    the last release as it does from a hand. Each xdotool command is a client of its own, and
+    the server has been seen to apply one's release a second and more after the clicks of the
+    next ones (while the window manager held the pointer frozen), which no hand does: those
+    met the button still counted as held, and its next press never reached the program."""
+    wait_for("the X server to count no pointer button as held", lambda: not buttons_held(),
+             timeout, interval=0.02)
+
+
+class Hand:
+    """Moves the pointer and presses and lets go of buttons one at a time, through XTest, each
+    step applied by the X server before the next: a button can be held while others click."""
+
+    def __init__(self):
+        self.pointer = _Pointer.get()
+
+    def move_to(self, wid, x, y):
+        g = geometry(wid)
+        check(g is not None, f"window {wid} is gone")
+        self.pointer.move(g[0] + x, g[1] + y)
+
+    def press(self, button):
+        self.pointer.button(button, True)
+
+    def release(self, button):
+        self.pointer.button(button, False)
+
+    def click(self, wid, x, y, button=1, held=0.08):
+        self.move_to(wid, x, y)
+        self.press(button)
+        time.sleep(held)
+        self.release(button)
 
 
 def key(*keys):
