@@ -288,6 +288,12 @@ class _Pointer:
                                               ctypes.c_ulong]
         xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
                                               ctypes.c_int, ctypes.c_ulong]
+        xtst.XTestFakeRelativeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int,
+                                                      ctypes.c_int, ctypes.c_ulong]
+        x11.XGrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_uint,
+                                     ctypes.c_int, ctypes.c_int, ctypes.c_ulong, ctypes.c_ulong,
+                                     ctypes.c_ulong]
+        x11.XUngrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         self.x11, self.xtst = x11, xtst
         self.display = x11.XOpenDisplay(None)
         if not self.display:
@@ -300,14 +306,43 @@ class _Pointer:
             cls._instance = cls()
         return cls._instance
 
-    def buttons(self):
+    def _query(self):
         root, child = ctypes.c_ulong(), ctypes.c_ulong()
         xy = [ctypes.c_int() for _ in range(4)]
         mask = ctypes.c_uint()
         self.x11.XQueryPointer(self.display, self.root, ctypes.byref(root), ctypes.byref(child),
                                *(ctypes.byref(v) for v in xy), ctypes.byref(mask))
+        return (xy[0].value, xy[1].value), mask.value
+
+    def buttons(self):
         # Button1Mask (1 << 8) to Button5Mask (1 << 12), as button numbers.
-        return [b for b in range(1, 6) if mask.value & (1 << (7 + b))]
+        mask = self._query()[1]
+        return [b for b in range(1, 6) if mask & (1 << (7 + b))]
+
+    def frozen(self):
+        """Whether the X server holds the pointer's input back (a client's synchronous grab
+        not yet let go): a nudge of one pixel is then queued instead of moving it. The
+        nudge and its way back leave the pointer where it was either way."""
+        before = self._query()[0]
+        step = -1 if before[0] > 0 else 1
+        self.xtst.XTestFakeRelativeMotionEvent(self.display, step, 0, 0)
+        self.x11.XSync(self.display, 0)
+        moved = self._query()[0] != before
+        self.xtst.XTestFakeRelativeMotionEvent(self.display, -step, 0, 0)
+        self.x11.XSync(self.display, 0)
+        return not moved
+
+    def grab_status(self):
+        """What the X server answers a grab of the pointer (let go at once if it succeeds):
+        whether another client holds the pointer now."""
+        grab_mode_async = 1
+        status = self.x11.XGrabPointer(self.display, self.root, 0, 0, grab_mode_async,
+                                       grab_mode_async, 0, 0, 0)
+        if status == 0:
+            self.x11.XUngrabPointer(self.display, 0)
+            self.x11.XSync(self.display, 0)
+        return {0: "no client holds it", 1: "another client holds a grab of it",
+                4: "frozen by another client's grab"}.get(status, f"grab answer {status}")
 
     def move(self, x, y):
         self.xtst.XTestFakeMotionEvent(self.display, -1, x, y, 0)
@@ -323,14 +358,79 @@ def buttons_held():
     return _Pointer.get().buttons()
 
 
+# Each wait for a release that the window manager only let through after a nudge, with what
+# was seen before it; a run reports them.
+NUDGED_RELEASES = []
+
+# How long a button may stay counted as held before the wait looks at why.
+_HELD_BEFORE_A_LOOK = 10.0
+
+
+def window_manager_state():
+    """What the window manager's process is doing, for a report: its scheduler state, where
+    it sleeps in the kernel, and the bytes waiting unread on its sockets."""
+    pid = os.environ.get("PASMIK_E2E_WM_PID", "")
+    if not pid.isdigit():
+        return "window manager: its process id is unknown (PASMIK_E2E_WM_PID)"
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            state = f.read().rsplit(")", 1)[1].split()[0]
+        with open(f"/proc/{pid}/wchan") as f:
+            wchan = f.read().strip() or "-"
+    except OSError as error:
+        return f"window manager {pid}: {error}"
+    sockets = [" ".join(line.split()[:4]) for line in
+               run("ss", "-x", "-p", check=False).decode(errors="replace").splitlines()
+               if f"pid={pid}," in line]
+    return (f"window manager {pid}: state {state}, sleeping in {wchan}; its sockets "
+            f"(type, state, unread, unsent bytes): {'; '.join(sockets) or 'none seen'}")
+
+
+def _held_state():
+    pointer = _Pointer.get()
+    return (f"buttons held: {pointer.buttons()}; pointer frozen: {pointer.frozen()}; "
+            f"a grab of the pointer: {pointer.grab_status()}; {window_manager_state()}")
+
+
 def wait_for_buttons_up(timeout=60.0):
     """Waits until the X server counts no pointer button as held, so the next input follows
     the last release as it does from a hand. Each xdotool command is a client of its own, and
     the server has been seen to apply one's release a second and more after the clicks of the
     next ones (while the window manager held the pointer frozen), which no hand does: those
-    met the button still counted as held, and its next press never reached the program."""
-    wait_for("the X server to count no pointer button as held", lambda: not buttons_held(),
-             timeout, interval=0.02)
+    met the button still counted as held, and its next press never reached the program.
+
+    A button counted as held for long is looked at: whether the pointer is frozen, whether a
+    client grabs it, and what the window manager is doing. The window manager is then sent one
+    event of no meaning (a window mapped and unmapped at once, off the screen), as a hand
+    moving elsewhere on the desktop would make it get some. A release that comes through then
+    is noted in NUDGED_RELEASES with what was seen; one that does not fails the wait with it."""
+    def up():
+        return not buttons_held()
+    started = time.monotonic()
+    try:
+        wait_for("the X server to count no pointer button as held", up,
+                 min(timeout, _HELD_BEFORE_A_LOOK), interval=0.02)
+        return
+    except E2EError:
+        if timeout <= _HELD_BEFORE_A_LOOK:
+            raise E2EError(f"a pointer button stayed held for {timeout} s ({_held_state()})")
+    seen = _held_state()
+    pinger = Pinger()
+    try:
+        pinger.mark()
+    finally:
+        pinger.close()
+    nudged = time.monotonic()
+    try:
+        wait_for("the X server to count no pointer button as held", up,
+                 max(0.0, timeout - (nudged - started)), interval=0.02)
+    except E2EError:
+        raise E2EError(f"a pointer button stayed held for {timeout} s, also after a nudge to "
+                       f"the window manager; when it had been held for "
+                       f"{_HELD_BEFORE_A_LOOK:.0f} s: {seen}; at the end: {_held_state()}"
+                       ) from None
+    NUDGED_RELEASES.append(f"held {nudged - started:.1f} s, released "
+                           f"{time.monotonic() - nudged:.2f} s after the nudge; {seen}")
 
 
 class Hand:
