@@ -128,6 +128,8 @@ def finder_by_menu(rng, finder, main_window):
     # The resistor menu at the pointer, and "Dobór rezystorów..." by its access key.
     run("xdotool", "mousemove", "--window", str(main_window), str(RESISTOR[0]), str(RESISTOR[1]),
         "click", "--delay", "1", "3", check=False)
+    # Like every click of the run, this one's release is in before the next input.
+    wait_for_buttons_up(HANG)
     run("xdotool", "key", "--delay", "1", "d", check=False)
     return "the resistor menu's Dobór rezystorów..."
 
