@@ -38,7 +38,7 @@ from layout import (ABOUT, ABOUT_CLOSE, BAND_CENTRE, CLOSE, CLOSE_BOX, GOLD, KOD
 from layout import (FINDER_CLOSE, FINDER_ROWS, FINDER_SIZE, FINDER_TITLE, SZEREG, WARTOSC,
                     finder_part)
 from x11_e2e import band_colours, buttons_drawn_pressed, fill_fields, read_field, switch_bands
-from xdesk import (NUDGED_RELEASES, E2EError, activate, active_window, check, click,
+from xdesk import (LATE_RELEASES, E2EError, activate, active_window, check, click,
                    desktop_state, fake_opener, find_window, geometry, input_focus, is_viewable,
                    key, managed_frame, run, set_clipboard, visible_windows, wait_for,
                    wait_for_buttons_up, wait_for_free_pointer, wait_until_caught_up,
@@ -399,6 +399,8 @@ def main():
         shot = os.path.join(args.work, "failure.png")
         subprocess.run(["import", "-silent", "-window", "root", shot], check=False)
         print(f"FAIL (seed {seed}, step {step}): {error}\n(screenshot {shot})", file=sys.stderr)
+        for late in LATE_RELEASES:
+            print(f"a button held for long earlier: {late}", file=sys.stderr)
         print("the last steps:", file=sys.stderr)
         for number, sent in recent:
             print(f"  {number}: {sent}", file=sys.stderr)
@@ -411,9 +413,8 @@ def main():
         return 1
     finally:
         output.close()
-    for nudged in NUDGED_RELEASES:
-        print(f"random_input: a release the window manager let through only after a nudge: "
-              f"{nudged}", flush=True)
+    for late in LATE_RELEASES:
+        print(f"random_input: a button held for long: {late}", flush=True)
     reports = sanitizer_report.reports(log_path)
     forgiven, faults, texts = sanitizer_report.judge_files(reports)
     if faults:
@@ -438,8 +439,8 @@ def main():
           f"{' but forgiven system leaks (' + '; '.join(forgiven) + ')' if forgiven else ''}, "
           f"conversion correct afterwards (longest wait for the program {longest_wait:.1f} s, "
           f"desktop settled in {settled:.1f} s, fields retyped {retries} times, activation "
-          f"lost by the window manager {len(lost_activation)} times, releases let through "
-          f"after a nudge {len(NUDGED_RELEASES)}, every focus change "
+          f"lost by the window manager {len(lost_activation)} times, buttons held for long "
+          f"{len(LATE_RELEASES)} times, every focus change "
           "through the window manager)")
     return 0
 

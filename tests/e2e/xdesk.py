@@ -358,9 +358,9 @@ def buttons_held():
     return _Pointer.get().buttons()
 
 
-# Each wait for a release that the window manager only let through after a nudge, with what
-# was seen before it; a run reports them.
-NUDGED_RELEASES = []
+# Each button the run found held for long and got up again, with what was seen and what
+# brought it up; a run reports them.
+LATE_RELEASES = []
 
 # How long a button may stay counted as held before the wait looks at why.
 _HELD_BEFORE_A_LOOK = 10.0
@@ -400,37 +400,53 @@ def wait_for_buttons_up(timeout=60.0):
     met the button still counted as held, and its next press never reached the program.
 
     A button counted as held for long is looked at: whether the pointer is frozen, whether a
-    client grabs it, and what the window manager is doing. The window manager is then sent one
-    event of no meaning (a window mapped and unmapped at once, off the screen), as a hand
-    moving elsewhere on the desktop would make it get some. A release that comes through then
-    is noted in NUDGED_RELEASES with what was seen; one that does not fails the wait with it."""
+    client grabs it, and what the window manager is doing. Then, in turn, as long as it stays
+    held:
+    - the window manager is sent one event of no meaning (a window mapped and unmapped at
+      once, off the screen), as a hand moving elsewhere on the desktop would make it get some;
+    - if the pointer is not frozen, the button is let go through XTest. Every click the runs
+      make is a press and a release from one client, and no client of the program can hold a
+      button down in the server: a button still counted as held with nothing holding the
+      pointer back lost its release in the server, and a hand would simply have lifted it.
+    A release brought about either way is noted in LATE_RELEASES with what was seen; a frozen
+    pointer that the nudge did not free fails the wait with it."""
     def up():
         return not buttons_held()
+    what = "the X server to count no pointer button as held"
     started = time.monotonic()
     try:
-        wait_for("the X server to count no pointer button as held", up,
-                 min(timeout, _HELD_BEFORE_A_LOOK), interval=0.02)
+        wait_for(what, up, min(timeout, _HELD_BEFORE_A_LOOK), interval=0.02)
         return
     except E2EError:
         if timeout <= _HELD_BEFORE_A_LOOK:
-            raise E2EError(f"a pointer button stayed held for {timeout} s ({_held_state()})")
+            raise E2EError(f"a pointer button stayed held for {timeout} s ({_held_state()})"
+                           ) from None
     seen = _held_state()
     pinger = Pinger()
     try:
         pinger.mark()
     finally:
         pinger.close()
-    nudged = time.monotonic()
+    helped = "a nudge to the window manager"
     try:
-        wait_for("the X server to count no pointer button as held", up,
-                 max(0.0, timeout - (nudged - started)), interval=0.02)
+        wait_for(what, up, _HELD_BEFORE_A_LOOK, interval=0.02)
     except E2EError:
-        raise E2EError(f"a pointer button stayed held for {timeout} s, also after a nudge to "
-                       f"the window manager; when it had been held for "
-                       f"{_HELD_BEFORE_A_LOOK:.0f} s: {seen}; at the end: {_held_state()}"
-                       ) from None
-    NUDGED_RELEASES.append(f"held {nudged - started:.1f} s, released "
-                           f"{time.monotonic() - nudged:.2f} s after the nudge; {seen}")
+        pointer = _Pointer.get()
+        if not pointer.frozen():
+            held = pointer.buttons()
+            helped = f"letting go of {held} through XTest"
+            for button in held:
+                pointer.button(button, False)
+        try:
+            wait_for(what, up, max(1.0, timeout - (time.monotonic() - started)),
+                     interval=0.02)
+        except E2EError:
+            raise E2EError(f"a pointer button stayed held for {timeout} s, also after a nudge "
+                           f"to the window manager; when it had been held for "
+                           f"{_HELD_BEFORE_A_LOOK:.0f} s: {seen}; at the end: {_held_state()}"
+                           ) from None
+    LATE_RELEASES.append(f"up {time.monotonic() - started:.1f} s after the click, after "
+                         f"{helped}; seen at {_HELD_BEFORE_A_LOOK:.0f} s: {seen}")
 
 
 class Hand:
