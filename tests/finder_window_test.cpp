@@ -15,6 +15,7 @@
 #include "model/finder.h"
 #include "model/markings.h"
 #include "qtry_timeouts.h"
+#include "tool_window_lookup.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,27 +30,6 @@
 #include <memory>
 
 namespace {
-
-template<class T = QWidget> T *control(const QWidget *window, const QString &name)
-{
-    return window->findChild<T *>(name);
-}
-
-// A tool window counts as active while its main window is (QWidget::isActiveWindow), so
-// QTest::qWaitForWindowActive returns before it has the keyboard; this waits until it has.
-bool waitUntilActive(QWidget *window)
-{
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-}
-
-QAction *actionNamed(QMenu *menu, const QString &name)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->objectName() == name)
-            return action;
-    }
-    return nullptr;
-}
 
 // The rows as shown: "count|formula|value|deviation|parts", the parts as their RKM codes.
 QStringList shownRows(const FinderList &list)

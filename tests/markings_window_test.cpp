@@ -10,6 +10,7 @@
 #include "components/grad_button.h"
 #include "components/grad_panel.h"
 #include "qtry_timeouts.h"
+#include "tool_window_lookup.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,12 +27,6 @@
 #include <memory>
 
 namespace {
-
-// A control of the window by its object name.
-template<class T = QWidget> T *control(const QWidget *window, const QString &name)
-{
-    return window->findChild<T *>(name);
-}
 
 // The controls of reading row `row` (from 1) and of marking row `row`.
 TGradButton *useButton(const QWidget *window, int row)
@@ -68,22 +63,6 @@ QString shownMarkings(const MarkingsWindow &window)
     for (int row = 1; row <= 4; ++row)
         texts << markingField(&window, row)->text();
     return texts.join(u'|');
-}
-
-// A tool window counts as active while its main window is (QWidget::isActiveWindow), so
-// QTest::qWaitForWindowActive returns before it has the keyboard; this waits until it has.
-bool waitUntilActive(QWidget *window)
-{
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-}
-
-QAction *actionNamed(QMenu *menu, const QString &name)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->objectName() == name)
-            return action;
-    }
-    return nullptr;
 }
 
 QList<NameChange> nameChangesOf(QObject *object)
