@@ -22,21 +22,30 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" --target pasmik
 mkdir -p docs/screenshots
 
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+# How each session below begins: the program started, its window waited for, and where its
+# client area stands (no window manager runs, so at the frame position, 279, 190).
+# `shown TITLE` prints the id of a window of that title once it is there.
+start='
     set -euo pipefail
+    shown() {
+        local id
+        for _ in $(seq 50); do
+            id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1) \
+                && [ -n "$id" ] && { echo "$id"; return; }
+            sleep 0.2
+        done
+        echo "screenshots.sh: the window \"$1\" did not appear" >&2
+        return 1
+    }
     "$1/app/pasmik" & pid=$!
     trap "kill $pid 2>/dev/null || true" EXIT
-    wid=
-    for _ in $(seq 50); do
-        wid=$(xdotool search --name "^Pasmik$" 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
-        sleep 0.2
-    done
-    [ -n "$wid" ] || { echo "screenshots.sh: the window did not appear" >&2; exit 1; }
+    wid=$(shown Pasmik)
     sleep 1
-    import -window "$wid" docs/screenshots/main-window.png
-
-    # No window manager runs here, so the client area starts at the frame position (279, 190).
     left=279 top=190
+'
+
+xvfb-run -a -s "-screen 0 1280x800x24" bash -c "$start"'
+    import -window "$wid" docs/screenshots/main-window.png
     xdotool mousemove $((left + 156 + 112 + 12)) $((top + 30 + 60)) click 1
     sleep 0.5
     # Band 3 opens at (left + 280, top + 80); rest the pointer on its fifth item.
@@ -85,13 +94,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     bands 4
     click 356 80 3
     xdotool key o
-    mwid=
-    for _ in $(seq 50); do
-        mwid=$(xdotool search --name "^Oznaczenia SMD i RKM$" 2>/dev/null | head -n 1) \
-            && [ -n "$mwid" ] && break
-        sleep 0.2
-    done
-    [ -n "$mwid" ] || { echo "screenshots.sh: the markings window did not appear" >&2; exit 1; }
+    shown "Oznaczenia SMD i RKM" >/dev/null
     sleep 0.5
     mleft=$((left + 548 + 8))
     xdotool mousemove $((mleft + 118)) $((top + 26)) click 1
@@ -112,29 +115,12 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
 
 # The finder is wider than the room right of the main window on the screen above: a screen
 # with room for both side by side, as on a desktop.
-xvfb-run -a -s "-screen 0 1600x900x24" bash -c '
-    set -euo pipefail
-    "$1/app/pasmik" & pid=$!
-    trap "kill $pid 2>/dev/null || true" EXIT
-    wid=
-    for _ in $(seq 50); do
-        wid=$(xdotool search --name "^Pasmik$" 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
-        sleep 0.2
-    done
-    [ -n "$wid" ] || { echo "screenshots.sh: the window did not appear" >&2; exit 1; }
-    sleep 1
-    left=279 top=190
+xvfb-run -a -s "-screen 0 1600x900x24" bash -c "$start"'
     # Alt+D in the main window; the finder stands 8 pixels right of it.
     xdotool mousemove $((left + 500)) $((top + 240)) click 1
     sleep 0.3
     xdotool key alt+d
-    fwid=
-    for _ in $(seq 50); do
-        fwid=$(xdotool search --name "^Dobór rezystorów$" 2>/dev/null | head -n 1) \
-            && [ -n "$fwid" ] && break
-        sleep 0.2
-    done
-    [ -n "$fwid" ] || { echo "screenshots.sh: the finder window did not appear" >&2; exit 1; }
+    fwid=$(shown "Dobór rezystorów")
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$fwid")"
     fleft=$X ftop=$Y fwidth=$WIDTH fheight=$HEIGHT
