@@ -10,8 +10,9 @@ of the program's windows are shown: the main window with four, five or six bands
 menus, the resistor menu, Opor's context menu, its error boxes, the about window, the
 markings window (Alt+S) and the finder window, which a share of the steps opens (Alt+D or the
 resistor menu), types values into, changes the series of and picks parts in. Texts include
-markup, NUL bytes, invalid UTF-8, very long texts, non-Latin scripts and printed codes. The seed is printed first, so a failing run can be
-replayed with --seed. Each click is pressed and let go before the next input, as by a hand.
+markup, NUL bytes, invalid UTF-8, very long texts, non-Latin scripts and printed codes. The
+seed is printed first, so a failing run can be replayed with --seed. Each click is pressed and
+let go before the next input, as by a hand.
 The run passes when the program takes every one of the actions and is alive after each, shows
 no button drawn pressed once it has caught up, opens the resistor menu at the first right click
 at the end, answers a normal conversion correctly then, and exits with status 0

@@ -400,53 +400,40 @@ def wait_for_buttons_up(timeout=60.0):
     met the button still counted as held, and its next press never reached the program.
 
     A button counted as held for long is looked at: whether the pointer is frozen, whether a
-    client grabs it, and what the window manager is doing. Then, in turn, as long as it stays
-    held:
-    - the window manager is sent one event of no meaning (a window mapped and unmapped at
-      once, off the screen), as a hand moving elsewhere on the desktop would make it get some;
-    - if the pointer is not frozen, the button is let go through XTest. Every click the runs
-      make is a press and a release from one client, and no client of the program can hold a
-      button down in the server: a button still counted as held with nothing holding the
-      pointer back lost its release in the server, and a hand would simply have lifted it.
-    A release brought about either way is noted in LATE_RELEASES with what was seen; a frozen
-    pointer that the nudge did not free fails the wait with it."""
+    client grabs it, and what the window manager is doing. While the pointer is frozen, a
+    client (the window manager's click-to-focus grab) holds the release back, and the wait goes
+    on. Otherwise the button is let go through XTest: every click the runs make is a press and
+    a release from one client, and no client of the program can hold a button down in the
+    server, so a button still counted as held with nothing holding the pointer back lost its
+    release in the server, and a hand would simply have lifted it. Such a release is noted in
+    LATE_RELEASES with what was seen; a pointer frozen to the end fails the wait with it."""
     def up():
         return not buttons_held()
-    what = "the X server to count no pointer button as held"
     started = time.monotonic()
     try:
-        wait_for(what, up, min(timeout, _HELD_BEFORE_A_LOOK), interval=0.02)
+        wait_for("the X server to count no pointer button as held", up,
+                 min(timeout, _HELD_BEFORE_A_LOOK), interval=0.02)
         return
     except E2EError:
         if timeout <= _HELD_BEFORE_A_LOOK:
             raise E2EError(f"a pointer button stayed held for {timeout} s ({_held_state()})"
                            ) from None
     seen = _held_state()
-    pinger = Pinger()
-    try:
-        pinger.mark()
-    finally:
-        pinger.close()
-    helped = "a nudge to the window manager"
-    try:
-        wait_for(what, up, _HELD_BEFORE_A_LOOK, interval=0.02)
-    except E2EError:
-        pointer = _Pointer.get()
-        if not pointer.frozen():
-            held = pointer.buttons()
-            helped = f"letting go of {held} through XTest"
-            for button in held:
+    pointer = _Pointer.get()
+    released = []
+    while not up():
+        if not released and not pointer.frozen():
+            released = pointer.buttons()
+            for button in released:
                 pointer.button(button, False)
-        try:
-            wait_for(what, up, max(1.0, timeout - (time.monotonic() - started)),
-                     interval=0.02)
-        except E2EError:
-            raise E2EError(f"a pointer button stayed held for {timeout} s, also after a nudge "
-                           f"to the window manager; when it had been held for "
-                           f"{_HELD_BEFORE_A_LOOK:.0f} s: {seen}; at the end: {_held_state()}"
-                           ) from None
-    LATE_RELEASES.append(f"up {time.monotonic() - started:.1f} s after the click, after "
-                         f"{helped}; seen at {_HELD_BEFORE_A_LOOK:.0f} s: {seen}")
+            continue
+        check(time.monotonic() - started < timeout,
+              f"a pointer button stayed held for {timeout} s; when it had been held for "
+              f"{_HELD_BEFORE_A_LOOK:.0f} s: {seen}; at the end: {_held_state()}")
+        time.sleep(0.2)
+    LATE_RELEASES.append(f"up {time.monotonic() - started:.1f} s after the click"
+                         f"{f', {released} let go through XTest' if released else ''}; "
+                         f"seen at {_HELD_BEFORE_A_LOOK:.0f} s: {seen}")
 
 
 class Hand:
